@@ -1,0 +1,54 @@
+#include "calc/Calculateur.h"
+
+#include "calc/Formule.h"
+#include "runtime/Conversions.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Motif Affichage = LireMotif("### ### ### ##0.000");
+
+std::string Montant(double valeur) { return FormaterNombre(valeur, Affichage, ','); }
+
+Resultats Refus(std::string_view message) { return {std::string(message), {}}; }
+
+} // namespace
+
+void Calculateur::ChangerTaux(std::string_view texte) noexcept {
+    tauxAnnuel_ = LireNombre(texte);
+    tauxMensuel_ = tauxAnnuel_ / 1200;
+}
+
+void Calculateur::ChangerMensualite(std::string_view texte) noexcept {
+    mensualite_ = LireNombre(texte);
+}
+
+void Calculateur::ChangerDuree(std::string_view texte) noexcept { nbUnites_ = LireNombre(texte); }
+
+void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
+    if (texte == "Année")
+        moisParUnite_ = 12;
+    else if (texte == "Mois")
+        moisParUnite_ = 1;
+}
+
+Resultats Calculateur::Calculer() const {
+    if (std::isnan(tauxAnnuel_))
+        return Refus(Message::TauxIllisible);
+    if (std::isnan(mensualite_))
+        return Refus(Message::MensualiteIllisible);
+    if (std::isnan(nbUnites_))
+        return Refus(Message::DureeIllisible);
+
+    const Montants m = Evaluer(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_);
+    switch (m.Raison) {
+    case Echec::TauxImpossible:
+        return Refus(Message::TauxImpossible);
+    case Echec::TropGrand:
+        return Refus(Message::TropGrand);
+    case Echec::Aucun:
+        break;
+    }
+    return {Montant(m.Capital), Montant(m.CoutInterets)};
+}

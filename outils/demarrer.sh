@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installe ce qui manque, construit Velquin et le lance.
+set -eu
+cd "$(dirname "$0")/.."
+sh outils/dependances.sh
+cmake --preset defaut >/dev/null
+cmake --build --preset defaut
+exec ./build/defaut/velquin "$@"

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installe les paquets Debian qui manquent, et seulement eux.
+#   outils/dependances.sh          de quoi construire et lancer Velquin
+#   outils/dependances.sh --tests  en plus, de quoi lancer tous les tests
+set -eu
+
+programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2"
+tests="xvfb x11-utils xauth imagemagick libbenchmark-dev"
+
+paquets=$programme
+[ "${1:-}" = "--tests" ] && paquets="$programme $tests"
+
+manquants=""
+for p in $paquets; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
+done
+[ -z "$manquants" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+else
+    echo "Il manque :$manquants ; installez-les en root (apt-get install)." >&2
+    exit 1
+fi
+echo "Installation de :$manquants"
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $manquants

@@ -1,0 +1,117 @@
+// The unrounded amounts against a 113-bit reference computed from the same stored doubles.
+#include "calc/Calculateur.h"
+#include "calc/Formule.h"
+
+#include <QTest>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <quadmath.h>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Ecrire(double x) {
+    char tampon[64];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x).ptr;
+    return {tampon, fin};
+}
+
+// |calcule - reference| in units in the last place of the double nearest to echelle.
+double EnUlps(double calcule, __float128 reference, __float128 echelle) {
+    const double proche = std::fabs(static_cast<double>(echelle));
+    const double ulp = std::nextafter(proche, INFINITY) - proche;
+    return static_cast<double>(fabsq(static_cast<__float128>(calcule) - reference) / ulp);
+}
+
+struct Tirage {
+    std::mt19937_64 alea{20261222};
+
+    double LogUniforme(double bas, double haut) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(bas), std::log(haut))(alea));
+    }
+    double Uniforme(double bas, double haut) {
+        return std::uniform_real_distribution<double>(bas, haut)(alea);
+    }
+    bool UneFoisSur(int n) { return std::uniform_int_distribution<int>(1, n)(alea) == 1; }
+};
+
+} // namespace
+
+class TestPrecision : public QObject {
+    Q_OBJECT
+  private slots:
+    void aQuatreUlpsPres_data();
+    void aQuatreUlpsPres();
+};
+
+void TestPrecision::aQuatreUlpsPres_data() {
+    QTest::addColumn<double>("tauxMin");
+    QTest::addColumn<double>("tauxMax");
+    QTest::addColumn<double>("dureeMax");
+
+    QTest::newRow("taux minuscules") << 1e-9 << 1e-3 << 12000.0;
+    QTest::newRow("taux courants") << 0.1 << 20.0 << 600.0;
+    QTest::newRow("taux de tout ordre") << 1e-9 << 1000.0 << 12000.0;
+    QTest::newRow("milliers de mensualités") << 1e-3 << 30.0 << 12000.0;
+    QTest::newRow("taux nul") << 0.0 << 0.0 << 12000.0;
+}
+
+void TestPrecision::aQuatreUlpsPres() {
+    QFETCH(double, tauxMin);
+    QFETCH(double, tauxMax);
+    QFETCH(double, dureeMax);
+    Tirage t;
+    int compares = 0;
+    for (int i = 0; i < 2000; ++i) {
+        double taux = tauxMax == 0 ? 0.0 : t.LogUniforme(tauxMin, tauxMax);
+        if (t.UneFoisSur(3))
+            taux = -taux;
+        const bool enMois = t.UneFoisSur(2);
+        double duree = t.Uniforme(0, enMois ? dureeMax : dureeMax / 12);
+        if (t.UneFoisSur(2))
+            duree = std::round(duree);
+        if (t.UneFoisSur(5))
+            duree = -duree;
+        double mensualite = t.LogUniforme(0.01, 1e9);
+        if (t.UneFoisSur(10))
+            mensualite = -mensualite;
+
+        // Through the texts, as typed: the doubles the reference starts from are the stored ones.
+        Calculateur c;
+        c.ChangerTaux(Ecrire(taux));
+        c.ChangerMensualite(Ecrire(mensualite));
+        c.ChangerDuree(Ecrire(duree));
+        c.ChoisirUnite(enMois ? "Mois" : "Année");
+        QCOMPARE(c.TauxAnnuel(), taux);
+        QCOMPARE(c.NbUnites(), duree);
+
+        const __float128 r = c.TauxMensuel();
+        const __float128 m = c.Mensualite();
+        const __float128 n = c.NbUnites() * c.MoisParUnite();
+        const __float128 capital = r == 0 ? m * n : m * -expm1q(-n * log1pq(r)) / r;
+        const __float128 total = m * n;
+        const __float128 cout = total - capital;
+
+        const Montants calcule = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
+                                         c.MoisParUnite());
+        const QByteArray cas = QByteArray("taux ") + Ecrire(taux).c_str() + " mensualité " +
+                               Ecrire(mensualite).c_str() + " durée " + Ecrire(duree).c_str() +
+                               (enMois ? " mois" : " ans");
+        if (fabsq(capital) > DBL_MAX || fabsq(total) > DBL_MAX || fabsq(cout) > DBL_MAX) {
+            QVERIFY2(calcule.Raison == Echec::TropGrand, cas);
+            continue;
+        }
+        QVERIFY2(calcule.Raison == Echec::Aucun, cas);
+        ++compares;
+        QVERIFY2(EnUlps(calcule.Capital, capital, capital) <= 4, cas);
+        QVERIFY2(EnUlps(calcule.CoutInterets, cout, fmaxq(fabsq(capital), fabsq(total))) <= 4, cas);
+    }
+    // The ranges are drawn so that most cases have a finite amount to compare.
+    QVERIFY(compares > 1000);
+}
+
+QTEST_APPLESS_MAIN(TestPrecision)
+#include "tst_precision.moc"
