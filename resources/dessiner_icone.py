@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Draws the program icon, a tilted green banknote among coins, as a 32 x 32 XPM.
+
+Rerun after a change:  python3 resources/dessiner_icone.py > resources/velquin.xpm
+"""
+import math
+
+TAILLE = 32
+PALETTE = {  # at most 16 colours, transparency included
+    " ": "None",
+    "n": "#0B3D1A",  # banknote edge
+    "v": "#2E9E4A",  # banknote
+    "c": "#7FD08F",  # banknote light
+    "b": "#1F6B33",  # banknote print
+    "o": "#7A5200",  # coin edge
+    "j": "#E8B828",  # coin
+    "l": "#FFE680",  # coin light
+}
+
+image = [[" "] * TAILLE for _ in range(TAILLE)]
+
+
+def mettre(x, y, c):
+    if 0 <= x < TAILLE and 0 <= y < TAILLE:
+        image[y][x] = c
+
+
+def billet(cx, cy, largeur, hauteur, angle):
+    a = math.radians(angle)
+    for y in range(TAILLE):
+        for x in range(TAILLE):
+            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            u = dx * math.cos(a) + dy * math.sin(a)
+            v = -dx * math.sin(a) + dy * math.cos(a)
+            if abs(u) > largeur / 2 or abs(v) > hauteur / 2:
+                continue
+            bord = abs(u) > largeur / 2 - 1.1 or abs(v) > hauteur / 2 - 1.1
+            cadre = abs(u) > largeur / 2 - 2.6 or abs(v) > hauteur / 2 - 2.6
+            medaillon = (u / 3.6) ** 2 + (v / 3.2) ** 2 <= 1
+            if bord:
+                mettre(x, y, "n")
+            elif medaillon:
+                mettre(x, y, "c" if (u / 2.2) ** 2 + (v / 1.9) ** 2 > 1 else "b")
+            elif cadre:
+                mettre(x, y, "c")
+            elif abs(abs(u) - 7.5) < 0.8:
+                mettre(x, y, "b")
+            else:
+                mettre(x, y, "v")
+
+
+def piece(cx, cy, r):
+    for y in range(TAILLE):
+        for x in range(TAILLE):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d <= r:
+                if d > r - 1.1:
+                    mettre(x, y, "o")
+                elif math.hypot(x + 0.5 - cx + r / 3, y + 0.5 - cy + r / 3) < r / 2.4:
+                    mettre(x, y, "l")
+                elif abs(d - r * 0.55) < 0.5:
+                    mettre(x, y, "o")
+                else:
+                    mettre(x, y, "j")
+
+
+piece(7, 7, 5.2)
+billet(16, 15, 27, 13, -25)
+piece(6.5, 25, 5.5)
+piece(25.5, 25.5, 5.8)
+piece(18, 28, 3.6)
+
+print("/* XPM */")
+print("static const char *const velquin_xpm[] = {")
+print(f'"{TAILLE} {TAILLE} {len(PALETTE)} 1",')
+for k, v in PALETTE.items():
+    print(f'"{k} c {v}",')
+for i, ligne in enumerate(image):
+    print('"' + "".join(ligne) + '"' + ("," if i < TAILLE - 1 else "};"))
