@@ -1,0 +1,22 @@
+#include "forms/Etiquette.h"
+
+#include "forms/Controle.h"
+
+#include <QLabel>
+
+QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, const char* texte) {
+    auto* etiquette = new QLabel(fenetre);
+    Placer(etiquette, ligne);
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etiquette->setFocusPolicy(Qt::NoFocus);
+    etiquette->setText(QString::fromUtf8(texte));
+    return etiquette;
+}
+
+QString NomAccessible(const QString& etiquette) {
+    QString nom = etiquette;
+    if (nom.endsWith(QStringLiteral(" :")))
+        nom.chop(2);
+    return nom;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/Calculateur.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The main window: the three entries and the unit go to the Calculateur on every change,
+// the button shows what it computes.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+private:
+    void Form_Load();
+    void Pret_Change();
+    void Montant_Change();
+    void Duree_Change();
+    void Multi_Click();
+    void Command1_Click();
+    void ViderResultats();
+
+    Calculateur calcul_;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Pret;
+    QLabel* Label3;
+    QLineEdit* Montant;
+    QLabel* Label4;
+    QLineEdit* Duree;
+    QComboBox* Multi;
+    QPushButton* Command1;
+    QLabel* Label5;
+    QLineEdit* Emprunt;
+    QLabel* Label7;
+    QLineEdit* Cout;
+    QPushButton* Command2;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+struct Controle;
+class QComboBox;
+class QWidget;
+
+// An editable combo box in which only a choice from the list chooses: nothing typed in
+// the field becomes an item or selects one, whatever the key that ends the typing.
+QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne);

@@ -1,0 +1,50 @@
+#include "forms/Controle.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Fusion paints a button's face as a gradient derived from the palette, far paler than the
+// colour asked for; a style sheet gives the flat face, kept apart from a pressed one.
+QString FaceDeBouton(const QColor& fond) {
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
+                          " border-radius: 2px; }"
+                          " QPushButton:focus { border: 2px solid #303030; }"
+                          " QPushButton:pressed { background-color: %2; }")
+        .arg(fond.name(), fond.darker(115).name());
+}
+
+} // namespace
+
+void Placer(QWidget* controle, const Controle& ligne) {
+    controle->setObjectName(Texte(ligne.Nom));
+    controle->setGeometry(EnPixels(ligne.Cadre));
+
+    QFont fonte(Texte(ligne.Fonte.Famille), ligne.Fonte.Points, QFont::Normal);
+    controle->setFont(fonte);
+
+    QPalette palette = controle->palette();
+    if (ligne.Texte) {
+        const QColor texte = EnCouleur(*ligne.Texte);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, texte);
+    }
+    if (ligne.Fond) {
+        const QColor fond = EnCouleur(*ligne.Fond);
+        if (qobject_cast<QAbstractButton*>(controle)) {
+            palette.setColor(QPalette::Button, fond);
+            controle->setStyleSheet(FaceDeBouton(fond));
+        } else {
+            palette.setColor(QPalette::Window, fond);
+            controle->setAutoFillBackground(true);
+        }
+    }
+    controle->setPalette(palette);
+}

@@ -1,0 +1,10 @@
+#include "Configuration.h"
+#include "forms/Form1.h"
+#include "resources/Icone.h"
+#include "runtime/Demarrage.h"
+
+int main(int argc, char** argv) {
+    const Projet velquin{NomProgramme, VersionProgramme, IconeProgramme,
+                         []() -> std::unique_ptr<QWidget> { return std::make_unique<Form1>(); }};
+    return Demarrer(argc, argv, velquin);
+}

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Refait docs/velquin.png : Velquin sous un serveur X virtuel, la première ligne d'exemple
+# tapée (5, 1000, 20, Année) puis le bouton pressé ; seule la fenêtre est gardée.
+set -eu
+cd "$(dirname "$0")/.."
+sh outils/dependances.sh --tests
+cmake --preset defaut >/dev/null
+cmake --build --preset defaut --target velquin >/dev/null
+
+temp=$(mktemp -d)
+xvfb="" programme=""
+finir() {
+    [ -n "$programme" ] && kill "$programme" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$temp"
+}
+trap finir EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/ecran" 2>"$temp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$temp/ecran" ] && break; sleep 0.1; done
+[ -s "$temp/ecran" ] || { echo "Xvfb ne démarre pas" >&2; cat "$temp/xvfb.log" >&2; exit 1; }
+DISPLAY=":$(cat "$temp/ecran")"
+export DISPLAY
+
+./build/defaut/velquin -platform xcb &
+programme=$!
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velquin$' | head -n 1)
+[ -n "$fenetre" ] || { echo "la fenêtre Velquin n'apparaît pas" >&2; exit 1; }
+xdotool windowfocus --sync "$fenetre"
+
+# Centres des zones en pixels, d'après la disposition de Form1 (15 twips le pixel).
+taper() { # x y texte
+    xdotool mousemove --window "$fenetre" "$1" "$2" click 1
+    xdotool type --delay 20 "$3"
+}
+taper 272 109 5
+taper 316 149 1000
+taper 276 181 20
+xdotool mousemove --window "$fenetre" 340 220 click 1
+xdotool mousemove --window "$fenetre" 690 10
+sleep 0.5
+
+import -window "$fenetre" docs/velquin.png
+echo "docs/velquin.png : $(identify -format '%wx%h' docs/velquin.png)"

@@ -1,0 +1,29 @@
+#include "runtime/Demarrage.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+int Demarrer(int& argc, char** argv, const Projet& projet) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(Texte(projet.Nom));
+    QApplication::setApplicationVersion(Texte(projet.Version));
+    QApplication::setWindowIcon(projet.Icone());
+
+    QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+    const int code = QApplication::exec();
+    // The loop may also stop with the window still open, when something calls quit().
+    delete fenetre.data();
+    return code;
+}
