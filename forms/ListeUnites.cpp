@@ -11,5 +11,9 @@ QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne) {
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setCompleter(nullptr);
+    // Qt picks the item matching the field when Enter is pressed or the field loses the
+    // focus; here that is typing, not choosing.
+    QObject::disconnect(liste->lineEdit(), &QLineEdit::returnPressed, liste, nullptr);
+    QObject::disconnect(liste->lineEdit(), &QLineEdit::editingFinished, liste, nullptr);
     return liste;
 }

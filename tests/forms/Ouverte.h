@@ -1,0 +1,66 @@
+#pragma once
+
+#include "forms/Form1.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// A Form1 shown and active, its controls found by name as a tester would point at them.
+struct Ouverte {
+    Form1 fenetre;
+    QLineEdit* Pret = Trouver<QLineEdit>("Pret");
+    QLineEdit* Montant = Trouver<QLineEdit>("Montant");
+    QLineEdit* Duree = Trouver<QLineEdit>("Duree");
+    QComboBox* Multi = Trouver<QComboBox>("Multi");
+    QPushButton* Command1 = Trouver<QPushButton>("Command1");
+    QLineEdit* Emprunt = Trouver<QLineEdit>("Emprunt");
+    QLineEdit* Cout = Trouver<QLineEdit>("Cout");
+    QPushButton* Command2 = Trouver<QPushButton>("Command2");
+
+    Ouverte() {
+        fenetre.show();
+        fenetre.activateWindow();
+        if (!QTest::qWaitForWindowActive(&fenetre))
+            qFatal("la fenêtre ne devient pas active");
+    }
+
+    template <class T> T* Trouver(const char* nom) {
+        auto* controle = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        if (!controle)
+            qFatal("pas de contrôle %s", nom);
+        return controle;
+    }
+
+    // Key by key, accented letters too (QTest::keyClicks knows only ASCII).
+    static void Frapper(QWidget* zone, const QString& texte) {
+        for (QChar c : texte)
+            QTest::sendKeyEvent(QTest::Click, zone, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+
+    void Taper(QWidget* zone, const QString& texte) {
+        zone->setFocus();
+        Frapper(zone, texte);
+    }
+
+    void PremiereLigne() {
+        Taper(Pret, QStringLiteral("5"));
+        Taper(Montant, QStringLiteral("1000"));
+        Taper(Duree, QStringLiteral("20"));
+        QTest::mouseClick(Command1, Qt::LeftButton);
+    }
+
+    // A choice in the list with the mouse: open it, click the item.
+    void ChoisirALaSouris(int indice) {
+        Multi->showPopup();
+        auto* vue = Multi->view();
+        if (!QTest::qWaitForWindowExposed(vue->window()))
+            qFatal("la liste ne s'ouvre pas");
+        const QPoint centre = vue->visualRect(vue->model()->index(indice, 0)).center();
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
+    }
+};

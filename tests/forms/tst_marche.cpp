@@ -1,0 +1,152 @@
+#include "Ouverte.h"
+#include "calc/Calculateur.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTest>
+
+// Thousands of random edits and presses; after each one the result boxes must be empty or
+// hold exactly what a fresh Calculateur gives for the entries on screen and the unit last
+// chosen from the list. Typing in Multi's field is part of the walk: it must choose nothing.
+class TestMarche : public QObject {
+    Q_OBJECT
+private slots:
+    void marcheAuHasard();
+};
+
+namespace {
+
+constexpr quint32 Graine = 20061021;
+constexpr int NombreDEvenements = 4000;
+
+const QString Caracteres = QStringLiteral("0123456789,.- e%a");
+const QStringList Collages{
+    QStringLiteral("5"),     QStringLiteral("1 000"), QStringLiteral("4,5"),  QStringLiteral("-2"),
+    QStringLiteral("1e3"),   QStringLiteral("abc"),   QStringLiteral(" 12 "), QStringLiteral("0,5"),
+    QStringLiteral("1e400"), QStringLiteral("-1200"), QStringLiteral("Mois"), QString()};
+const QStringList DansMulti{QStringLiteral("Mois"), QStringLiteral("Année"), QStringLiteral("M"),
+                            QStringLiteral("a"), QStringLiteral(" ")};
+
+Resultats Attendus(const Ouverte& o, const QString& unite) {
+    Calculateur c;
+    c.ChangerTaux(o.Pret->text().toStdString());
+    c.ChangerMensualite(o.Montant->text().toStdString());
+    c.ChangerDuree(o.Duree->text().toStdString());
+    c.ChoisirUnite(unite.toStdString());
+    return c.Calculer();
+}
+
+} // namespace
+
+void TestMarche::marcheAuHasard() {
+    Ouverte o;
+    QRandomGenerator hasard(Graine);
+    const QList<QLineEdit*> entrees{o.Pret, o.Montant, o.Duree};
+    const QStringList unites{QStringLiteral("Année"), QStringLiteral("Mois")};
+    int indice = 0; // the item last chosen, as the list shows it
+    QStringList derniers;
+
+    for (int pas = 0; pas < NombreDEvenements; ++pas) {
+        QLineEdit* entree = entrees[int(hasard.bounded(entrees.size()))];
+        bool presse = false;
+        QString evenement;
+        switch (hasard.bounded(12)) {
+        case 0:
+        case 1:
+        case 2: {
+            const QChar c = Caracteres[int(hasard.bounded(Caracteres.size()))];
+            evenement = QStringLiteral("frappe « %1 » dans %2").arg(c).arg(entree->objectName());
+            entree->setFocus();
+            Ouverte::Frapper(entree, QString(c));
+            break;
+        }
+        case 3:
+            evenement = QStringLiteral("effacement dans ") + entree->objectName();
+            entree->setFocus();
+            QTest::keyClick(entree, hasard.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+            break;
+        case 4:
+            evenement = QStringLiteral("curseur dans ") + entree->objectName();
+            entree->setFocus();
+            QTest::keyClick(entree, hasard.bounded(2) ? Qt::Key_Home : Qt::Key_Left);
+            break;
+        case 5: {
+            const QString texte = Collages[int(hasard.bounded(Collages.size()))];
+            evenement = QStringLiteral("collage « %1 » dans %2").arg(texte, entree->objectName());
+            QApplication::clipboard()->setText(texte);
+            entree->setFocus();
+            if (hasard.bounded(2))
+                entree->selectAll();
+            QTest::keySequence(entree, QKeySequence::Paste);
+            break;
+        }
+        case 6:
+            evenement = QStringLiteral("coupe dans ") + entree->objectName();
+            entree->setFocus();
+            QTest::keySequence(entree, QKeySequence::SelectAll);
+            QTest::keySequence(entree, QKeySequence::Cut);
+            break;
+        case 7: {
+            const bool bas = hasard.bounded(2);
+            evenement = bas ? QStringLiteral("flèche bas dans Multi")
+                            : QStringLiteral("flèche haut dans Multi");
+            o.Multi->setFocus();
+            QTest::keyClick(o.Multi, bas ? Qt::Key_Down : Qt::Key_Up);
+            indice = bas ? qMin(indice + 1, 1) : qMax(indice - 1, 0);
+            break;
+        }
+        case 8: {
+            if (hasard.bounded(8) == 0) {
+                indice = int(hasard.bounded(2));
+                evenement = QStringLiteral("choix à la souris de ") + unites[indice];
+                o.ChoisirALaSouris(indice);
+            } else {
+                const QString texte = DansMulti[int(hasard.bounded(DansMulti.size()))];
+                evenement = QStringLiteral("frappe « %1 » dans Multi").arg(texte);
+                o.Multi->setFocus();
+                if (hasard.bounded(2))
+                    o.Multi->lineEdit()->selectAll();
+                Ouverte::Frapper(o.Multi, texte);
+            }
+            break;
+        }
+        case 9:
+            evenement = QStringLiteral("Entrée dans Multi");
+            o.Multi->setFocus();
+            QTest::keyClick(o.Multi, hasard.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace);
+            break;
+        case 10:
+            evenement = QStringLiteral("tabulation");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        default:
+            evenement = QStringLiteral("bouton");
+            QTest::mouseClick(o.Command1, Qt::LeftButton);
+            presse = true;
+            break;
+        }
+        derniers << evenement;
+        if (derniers.size() > 8)
+            derniers.removeFirst();
+
+        const Resultats attendus = Attendus(o, unites[indice]);
+        const QString emprunt = o.Emprunt->text(), cout = o.Cout->text();
+        const bool vides = emprunt.isEmpty() && cout.isEmpty();
+        const bool justes = emprunt == QString::fromStdString(attendus.Emprunt) &&
+                            cout == QString::fromStdString(attendus.Cout);
+        const QString constat =
+            QStringLiteral("pas %1, graine %2 : Pret « %3 », Montant « %4 », Duree « %5 », "
+                           "unité %6, Multi « %7 » ; Emprunt « %8 », Cout « %9 » ; après : %10")
+                .arg(pas)
+                .arg(Graine)
+                .arg(o.Pret->text(), o.Montant->text(), o.Duree->text(), unites[indice],
+                     o.Multi->currentText(), emprunt, cout, derniers.join(QStringLiteral(", ")));
+        QVERIFY2(presse ? justes : vides || justes, qPrintable(constat));
+    }
+}
+
+QTEST_MAIN(TestMarche)
+#include "tst_marche.moc"
