@@ -5,7 +5,7 @@
 set -eu
 
 programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2"
-tests="xvfb x11-utils xauth imagemagick libbenchmark-dev"
+tests="xvfb x11-utils xauth xdotool libx11-dev imagemagick libbenchmark-dev"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"
