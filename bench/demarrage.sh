@@ -32,8 +32,8 @@ mkfifo "$temp/evenements"
 stdbuf -oL xev -root -event substructure >"$temp/evenements" &
 xev=$!
 exec 4<"$temp/evenements"
-# xev says nothing before its first event: a throwaway window shows it is listening.
-xdotool search --name '^$' >/dev/null 2>&1 || true
+# xev prints nothing until an event comes: leave it time to start listening.
+sleep 1
 
 mesurer() { # programme fichier : one launch, appends "microseconds kilobytes"
     debut=$(date +%s%N)
@@ -44,7 +44,7 @@ mesurer() { # programme fichier : one launch, appends "microseconds kilobytes"
     done
     fin=$(date +%s%N)
     sleep 0.5
-    pic=$(sed -n 's/^VmHWM: *\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+    pic=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     echo "$(((fin - debut) / 1000)) $pic" >>"$2"

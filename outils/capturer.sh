@@ -20,8 +20,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/ecran" 2>"$temp/x
 xvfb=$!
 for _ in $(seq 100); do [ -s "$temp/ecran" ] && break; sleep 0.1; done
 [ -s "$temp/ecran" ] || { echo "Xvfb ne démarre pas" >&2; cat "$temp/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$temp/ecran")"
-export DISPLAY
+DISPLAY=":$(cat "$temp/ecran")" XDG_RUNTIME_DIR=$temp
+export DISPLAY XDG_RUNTIME_DIR
 
 ./build/defaut/velquin -platform xcb &
 programme=$!
