@@ -112,7 +112,7 @@ Form1::Form1(QWidget* parent)
     connect(Duree, &QLineEdit::textChanged, this, &Form1::Duree_Change);
     connect(Multi, &QComboBox::activated, this, &Form1::Multi_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    // Command2 opens the About window, which comes with its own window class.
+    // Command2 is left unconnected until the About window exists.
 
     Form_Load();
     Command1->setFocus();
