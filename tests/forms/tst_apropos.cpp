@@ -241,22 +241,22 @@ void TestAPropos::couleurs_data() {
     QTest::addColumn<quint32>("valeur");
     QTest::addColumn<QColor>("couleur");
 
-    QPalette palette;
-    palette.setColor(QPalette::Base, QColor(1, 2, 3));
-    palette.setColor(QPalette::Window, QColor(4, 5, 6));
     QTest::newRow("rouge, octet de poids faible") << quint32(0x000000FF) << QColor(255, 0, 0);
     QTest::newRow("bleu, octet de poids fort") << quint32(0x00FF0000) << QColor(0, 0, 255);
     QTest::newRow("jaune clair") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
     QTest::newRow("bleu foncé") << quint32(0x00C00000) << QColor(0, 0, 192);
     QTest::newRow("fond de fenêtre du système") << FondFenetre << QColor(1, 2, 3);
+    QTest::newRow("face des boutons du système") << FaceBouton << QColor(7, 8, 9);
 }
 
 void TestAPropos::couleurs() {
     QFETCH(quint32, valeur);
     QFETCH(QColor, couleur);
+    // Distinct roles, so that a colour read from the wrong one shows.
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(1, 2, 3));
     palette.setColor(QPalette::Window, QColor(4, 5, 6));
+    palette.setColor(QPalette::Button, QColor(7, 8, 9));
     QCOMPARE(EnCouleur(valeur, palette), couleur);
 }
 
