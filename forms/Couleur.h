@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <cstdint>
+#include <QPalette>
+#include <QtGlobal>
 
-// A colour as the layout tables write it, &H00BBGGRR&: blue, green, red from high to low.
-using Couleur = std::uint32_t;
+// Colours are written as in the form files: &H00BBGGRR&, or &H800000nn& for system colour nn.
+using Couleur = quint32;
 
-inline QColor EnCouleur(Couleur c) {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+inline constexpr Couleur FondFenetre = 0x80000005; // background of text areas and pictures
+inline constexpr Couleur FaceBouton = 0x8000000F;
+inline constexpr Couleur TexteBouton = 0x80000012; // the default text of labels
+
+QColor EnCouleur(Couleur valeur, const QPalette& palette);

@@ -3,6 +3,7 @@
 #include "forms/Controle.h"
 #include "forms/Etiquette.h"
 #include "forms/ListeUnites.h"
+#include "forms/OuvrirAPropos.h"
 #include "resources/Icone.h"
 
 #include <QComboBox>
@@ -112,7 +113,7 @@ Form1::Form1(QWidget* parent)
     connect(Duree, &QLineEdit::textChanged, this, &Form1::Duree_Change);
     connect(Multi, &QComboBox::activated, this, &Form1::Multi_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    // Command2 is left unconnected until the About window exists.
+    connect(Command2, &QPushButton::clicked, this, &OuvrirAPropos);
 
     Form_Load();
     Command1->setFocus();

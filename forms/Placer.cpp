@@ -32,12 +32,12 @@ void Placer(QWidget* controle, const Controle& ligne) {
 
     QPalette palette = controle->palette();
     if (ligne.Texte) {
-        const QColor texte = EnCouleur(*ligne.Texte);
+        const QColor texte = EnCouleur(*ligne.Texte, palette);
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(role, texte);
     }
     if (ligne.Fond) {
-        const QColor fond = EnCouleur(*ligne.Fond);
+        const QColor fond = EnCouleur(*ligne.Fond, palette);
         if (qobject_cast<QAbstractButton*>(controle)) {
             palette.setColor(QPalette::Button, fond);
             controle->setStyleSheet(FaceDeBouton(fond));

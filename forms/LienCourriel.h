@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QUrl>
+#include <string_view>
+
+// "mailto:" and one mailbox, the UTF-8 address. Everything but letters, digits, "-._~" and the
+// last "@" is percent-encoded, so an address can never add a header, a second recipient,
+// a fragment or another scheme.
+QUrl LienCourriel(std::string_view adresse);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+// The About window's face. Where MS Sans Serif is missing, Liberation Sans stands in: at the
+// same point size it keeps the thanks line on one line in its box, which DejaVu Sans (what
+// fontconfig offers in its place) does not.
+QFont MsSansSerif(int points);

@@ -1,0 +1,5 @@
+#include "resources/Billet.h"
+
+QPixmap ImageBillet() {
+    return QPixmap(QStringLiteral(":/velquin/billet.png"));
+}

@@ -1,0 +1,383 @@
+#include "Configuration.h"
+#include "forms/About.h"
+#include "forms/Couleur.h"
+#include "forms/Gabarit.h"
+#include "forms/MsSansSerif.h"
+#include "forms/OuvrirAPropos.h"
+#include "resources/Billet.h"
+#include "resources/Icone.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<About*> FenetresAbout() {
+    QList<About*> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<About*>(w))
+            fenetres.append(about);
+    return fenetres;
+}
+
+About* FenetreOuverte() {
+    OuvrirAPropos();
+    const QList<About*> fenetres = FenetresAbout();
+    return fenetres.size() == 1 ? fenetres.first() : nullptr;
+}
+
+// What the event loop does after a handler returns: discard the windows closed by it.
+void JeterLesFermees() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Through the window system, as a user's click comes: press, release, and for a double
+// click a second press that is also a double click.
+QPoint Centre(QWidget* controle) {
+    return controle->mapTo(controle->window(), controle->rect().center());
+}
+
+void Cliquer(QWidget* controle, Qt::MouseButton bouton = Qt::LeftButton) {
+    QTest::mouseClick(controle->window()->windowHandle(), bouton, {}, Centre(controle));
+}
+
+void DoubleCliquer(QWidget* controle) {
+    QTest::mouseDClick(controle->window()->windowHandle(), Qt::LeftButton, {}, Centre(controle));
+}
+
+QString Adresse() {
+    return QString::fromUtf8(AdresseContact.data(), qsizetype(AdresseContact.size()));
+}
+
+} // namespace
+
+// Stands for the user's mail program while it lives.
+class Messagerie : public QObject {
+    Q_OBJECT
+public:
+    Messagerie() { QDesktopServices::setUrlHandler(u"mailto"_s, this, "ouvrir"); }
+    ~Messagerie() override { QDesktopServices::unsetUrlHandler(u"mailto"_s); }
+    QList<QUrl> Recus;
+public slots:
+    void ouvrir(const QUrl& lien) { Recus.append(lien); }
+};
+
+class TestAPropos : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void fenetre();
+    void gabarit_data();
+    void gabarit();
+    void textesDansLeursBoites();
+    void image();
+    void curseurSurLAdresse();
+    void couleurs_data();
+    void couleurs();
+    void uneSeuleFenetre();
+    void fermer_data();
+    void fermer();
+    void clicSurLAdresse();
+    void autresClics_data();
+    void autresClics();
+    void doubleClicSurLAdresse();
+    void sansMessagerie();
+};
+
+void TestAPropos::cleanup() {
+    qDeleteAll(FenetresAbout());
+}
+
+void TestAPropos::fenetre() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), u"A Propos de Velquin"_s);
+    QCOMPARE(about->windowIcon().pixmap(32).toImage(), ImageProgramme().toImage());
+    QCOMPARE(about->size(), QSize(538, 405));
+    QVERIFY(about->isWindow());
+    QCOMPARE(about->parent(), nullptr);
+    QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+    QVERIFY(!about->isModal());
+    QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
+
+    // Resizing moves nothing.
+    const QRect avant = about->findChild<QPushButton*>(u"CommandOK"_s)->geometry();
+    about->resize(800, 600);
+    QCOMPARE(about->findChild<QPushButton*>(u"CommandOK"_s)->geometry(), avant);
+}
+
+void TestAPropos::gabarit_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QColor>("encre"); // invalid: the default
+
+    const QColor defaut, rouge(255, 0, 0), bleu(0, 0, 255);
+    QTest::newRow("Picture1") << u"Picture1"_s << QRect(120, 240, 2175, 2175) << 0 << QString()
+                              << defaut;
+    QTest::newRow("Label1") << u"Label1"_s << QRect(4200, 240, 1935, 495) << 18 << u"Velquin"_s
+                            << rouge;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(4080, 960, 3855, 375) << 12
+                            << u"version 1 du 21/10/2006"_s << defaut;
+    QTest::newRow("Label3") << u"Label3"_s << QRect(3960, 1680, 3855, 375) << 12
+                            << u"par l'équipe Velquin"_s << bleu;
+    QTest::newRow("Label4") << u"Label4"_s << QRect(240, 3000, 7575, 615) << 12
+                            << u"Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, "
+                               u"n'hésitez pas à me contacter"_s
+                            << defaut;
+    QTest::newRow("Label5") << u"Label5"_s << QRect(1920, 3720, 4815, 495) << 18 << Adresse()
+                            << rouge;
+    QTest::newRow("Label6") << u"Label6"_s << QRect(840, 4440, 6855, 495) << 12
+                            << u"Merci à Tarvane pour toutes les suggestions et les améliorations"_s
+                            << bleu;
+    QTest::newRow("CommandOK") << u"CommandOK"_s << QRect(5280, 5040, 2295, 495) << 18 << u"OK"_s
+                               << defaut;
+}
+
+void TestAPropos::gabarit() {
+    QFETCH(QString, nom);
+    QFETCH(QRect, twips);
+    QFETCH(int, points);
+    QFETCH(QString, texte);
+    QFETCH(QColor, encre);
+
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    auto* controle = about->findChild<QWidget*>(nom, Qt::FindDirectChildrenOnly);
+    QVERIFY(controle);
+    QCOMPARE(controle->geometry(),
+             EnPixels(Rectangle{twips.x(), twips.y(), twips.width(), twips.height()}));
+
+    if (auto* label = qobject_cast<QLabel*>(controle)) {
+        QCOMPARE(label->text(), texte);
+        if (!texte.isEmpty())
+            QVERIFY(label->wordWrap());
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(controle)->text(), texte);
+    }
+    if (points > 0) {
+        QCOMPARE(controle->font().pointSize(), points);
+        QCOMPARE(controle->font().weight(), QFont::Normal);
+        QVERIFY(!controle->font().italic());
+        QCOMPARE(QFontInfo(controle->font()).family(), MsSansSerif(points).family());
+    }
+    // The default is the system's text colour for labels and buttons.
+    const QColor attendu =
+        encre.isValid() ? encre : QApplication::palette(controle).color(QPalette::ButtonText);
+    QCOMPARE(controle->palette().color(controle->foregroundRole()), attendu);
+}
+
+void TestAPropos::textesDansLeursBoites() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    // The face really used must be the one chosen, or the measure below means little.
+    QCOMPARE(QFontInfo(MsSansSerif(12)).family(), MsSansSerif(12).family());
+    const QList<QLabel*> labels = about->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 7);
+    for (QLabel* label : labels) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect boite = label->contentsRect();
+        const QRect texte = label->fontMetrics().boundingRect(
+            boite, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(boite.contains(texte),
+                 qPrintable(u"%1 : %2 x %3 dans %4 x %5"_s.arg(label->objectName())
+                                .arg(texte.width())
+                                .arg(texte.height())
+                                .arg(boite.width())
+                                .arg(boite.height())));
+    }
+    auto* ok = about->findChild<QPushButton*>(u"CommandOK"_s);
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
+}
+
+void TestAPropos::image() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    auto* picture = about->findChild<QLabel*>(u"Picture1"_s);
+    QVERIFY(picture);
+    QCOMPARE(picture->frameWidth(), 0);
+    QVERIFY(!picture->hasScaledContents());
+
+    const QImage billet = ImageBillet().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(billet.size(), QSize(140, 149));
+    const QImage vu = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(vu.size(), QSize(145, 145));
+    const QColor fond = about->palette().color(QPalette::Base);
+
+    // Opaque pixels land where they are in the picture; its transparent gap and the strip
+    // right of it show the window background colour.
+    for (const QPoint p : {QPoint(0, 20), QPoint(10, 10), QPoint(70, 36), QPoint(139, 60),
+                           QPoint(50, 100), QPoint(120, 144)}) {
+        QCOMPARE(qAlpha(billet.pixel(p)), 255);
+        QCOMPARE(vu.pixel(p), billet.pixel(p));
+    }
+    for (const QPoint p : {QPoint(70, 74), QPoint(142, 10), QPoint(144, 144)})
+        QCOMPARE(QColor(vu.pixel(p)), fond);
+}
+
+void TestAPropos::curseurSurLAdresse() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    const QCursor curseur = about->findChild<QLabel*>(u"Label5"_s)->cursor();
+    QCOMPARE(curseur.shape(), Qt::BitmapCursor);
+    QCOMPARE(curseur.pixmap().toImage(), ImageProgramme().toImage());
+    for (const QString& nom : {u"Picture1"_s, u"Label4"_s, u"Label6"_s, u"CommandOK"_s})
+        QCOMPARE(about->findChild<QWidget*>(nom)->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestAPropos::couleurs_data() {
+    QTest::addColumn<quint32>("valeur");
+    QTest::addColumn<QColor>("couleur");
+
+    QTest::newRow("rouge, octet de poids faible") << quint32(0x000000FF) << QColor(255, 0, 0);
+    QTest::newRow("bleu, octet de poids fort") << quint32(0x00FF0000) << QColor(0, 0, 255);
+    QTest::newRow("jaune clair") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
+    QTest::newRow("bleu foncé") << quint32(0x00C00000) << QColor(0, 0, 192);
+    QTest::newRow("fond de fenêtre du système") << FondFenetre << QColor(1, 2, 3);
+    QTest::newRow("face des boutons du système") << FaceBouton << QColor(7, 8, 9);
+}
+
+void TestAPropos::couleurs() {
+    QFETCH(quint32, valeur);
+    QFETCH(QColor, couleur);
+    // Distinct roles, so that a colour read from the wrong one shows.
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::Window, QColor(4, 5, 6));
+    palette.setColor(QPalette::Button, QColor(7, 8, 9));
+    QCOMPARE(EnCouleur(valeur, palette), couleur);
+}
+
+void TestAPropos::uneSeuleFenetre() {
+    OuvrirAPropos();
+    OuvrirAPropos();
+    OuvrirAPropos();
+    const QList<About*> fenetres = FenetresAbout();
+    QCOMPARE(fenetres.size(), 1);
+    QVERIFY(fenetres.first()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
+}
+
+void TestAPropos::fermer_data() {
+    QTest::addColumn<int>("facon");
+    QTest::newRow("bouton OK") << 0;
+    QTest::newRow("close()") << 1;
+    QTest::newRow("case de fermeture du cadre") << 2;
+}
+
+void TestAPropos::fermer() {
+    QFETCH(int, facon);
+    QPointer<About> ancienne = FenetreOuverte();
+    QVERIFY(ancienne);
+    QVERIFY(QTest::qWaitForWindowExposed(ancienne));
+    QPointer<QLabel> label5 = ancienne->findChild<QLabel*>(u"Label5"_s);
+    ancienne->resize(640, 480);
+    ancienne->move(ancienne->pos() + QPoint(40, 30));
+
+    if (facon == 0) {
+        Cliquer(ancienne->findChild<QPushButton*>(u"CommandOK"_s));
+    } else if (facon == 1) {
+        ancienne->close();
+    } else {
+        QCloseEvent fermeture;
+        QCoreApplication::sendEvent(ancienne->windowHandle(), &fermeture);
+    }
+    JeterLesFermees();
+    QVERIFY(!ancienne);
+    QVERIFY(!label5);
+    QVERIFY(FenetresAbout().isEmpty());
+
+    About* nouvelle = FenetreOuverte();
+    QVERIFY(nouvelle);
+    QVERIFY(nouvelle->isVisible());
+    QCOMPARE(nouvelle->size(), QSize(538, 405));
+    QCOMPARE(nouvelle->findChild<QLabel*>(u"Label5"_s)->text(), Adresse());
+}
+
+void TestAPropos::clicSurLAdresse() {
+    Messagerie messagerie;
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QCOMPARE(messagerie.Recus.size(), 1);
+    const QUrl recu = messagerie.Recus.first();
+    QCOMPARE(recu.scheme(), u"mailto"_s);
+    QCOMPARE(recu.path(QUrl::FullyDecoded), Adresse());
+    QVERIFY(!recu.hasQuery());
+    QVERIFY(!recu.hasFragment());
+    QVERIFY(recu.authority().isEmpty());
+    // A plain address travels as it is written.
+    if (QRegularExpression(u"^[A-Za-z0-9._~-]+@[A-Za-z0-9._~-]+$"_s).match(Adresse()).hasMatch())
+        QCOMPARE(recu.toString(QUrl::FullyEncoded), "mailto:" + Adresse());
+    QVERIFY(about->isVisible());
+}
+
+void TestAPropos::autresClics_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<Qt::MouseButton>("bouton");
+    QTest::newRow("clic droit sur l'adresse") << u"Label5"_s << Qt::RightButton;
+    QTest::newRow("clic du milieu sur l'adresse") << u"Label5"_s << Qt::MiddleButton;
+    QTest::newRow("image") << u"Picture1"_s << Qt::LeftButton;
+    QTest::newRow("nom du programme") << u"Label1"_s << Qt::LeftButton;
+    QTest::newRow("version") << u"Label2"_s << Qt::LeftButton;
+    QTest::newRow("auteur") << u"Label3"_s << Qt::LeftButton;
+    QTest::newRow("invitation") << u"Label4"_s << Qt::LeftButton;
+    QTest::newRow("remerciements") << u"Label6"_s << Qt::LeftButton;
+}
+
+void TestAPropos::autresClics() {
+    QFETCH(QString, nom);
+    QFETCH(Qt::MouseButton, bouton);
+    Messagerie messagerie;
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    Cliquer(about->findChild<QWidget*>(nom), bouton);
+    QVERIFY(messagerie.Recus.isEmpty());
+    QVERIFY(about->isVisible());
+}
+
+void TestAPropos::doubleClicSurLAdresse() {
+    Messagerie messagerie;
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    DoubleCliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QCOMPARE(messagerie.Recus.size(), 1);
+    // A later single click still opens the link.
+    Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QCOMPARE(messagerie.Recus.size(), 2);
+}
+
+void TestAPropos::sansMessagerie() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QImage avant = about->grab().toImage();
+    const qsizetype fenetres = QApplication::topLevelWidgets().size();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"openUrl"_s));
+    Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QVERIFY(about->isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), fenetres);
+    QCOMPARE(about->grab().toImage(), avant);
+}
+
+QTEST_MAIN(TestAPropos)
+#include "tst_apropos.moc"

@@ -1,0 +1,143 @@
+// Form1 and the About window together, as the program runs them.
+#include "Ouverte.h"
+#include "forms/About.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QList<About*> FenetresAbout() {
+    QList<About*> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<About*>(w))
+            fenetres.append(about);
+    return fenetres;
+}
+
+// What the event loop does after a handler returns: discard the windows closed by it.
+void JeterLesFermees() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FermerLesAbout() {
+    for (About* a : FenetresAbout())
+        a->close();
+    JeterLesFermees();
+}
+
+} // namespace
+
+class TestEnsemble : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { FermerLesAbout(); }
+    void troisPressionsUneFenetre();
+    void laPrincipaleResteUtilisable();
+    void okPuisAProposEnDonneUneNeuve();
+    void fermerLaPrincipaleLaisseVivreAbout();
+    void fermerAboutLaisseVivreLaPrincipale();
+};
+
+void TestEnsemble::troisPressionsUneFenetre() {
+    Ouverte o;
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(o.Command2, Qt::LeftButton);
+    const QList<About*> fenetres = FenetresAbout();
+    QCOMPARE(fenetres.size(), 1);
+    QVERIFY(fenetres.first()->isVisible());
+    // Without owner: a window of its own, not a child of the main one.
+    QVERIFY(fenetres.first()->isWindow());
+    QCOMPARE(fenetres.first()->parentWidget(), nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
+}
+
+void TestEnsemble::laPrincipaleResteUtilisable() {
+    Ouverte o;
+    QTest::mouseClick(o.Command2, Qt::LeftButton);
+    QCOMPARE(FenetresAbout().size(), 1);
+    o.fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.fenetre));
+    o.PremiereLigne();
+    QCOMPARE(o.Emprunt->text(), QStringLiteral("151 525,313"));
+    QCOMPARE(FenetresAbout().size(), 1);
+}
+
+void TestEnsemble::okPuisAProposEnDonneUneNeuve() {
+    Ouverte o;
+    QTest::mouseClick(o.Command2, Qt::LeftButton);
+    QPointer<About> premiere = FenetresAbout().value(0);
+    QVERIFY(premiere);
+    premiere->resize(300, 200);
+    QTest::mouseClick(premiere->findChild<QPushButton*>(QStringLiteral("CommandOK")),
+                      Qt::LeftButton);
+    JeterLesFermees();
+    QVERIFY(!premiere);
+    QVERIFY(FenetresAbout().isEmpty());
+
+    QTest::mouseClick(o.Command2, Qt::LeftButton);
+    const QList<About*> fenetres = FenetresAbout();
+    QCOMPARE(fenetres.size(), 1);
+    QCOMPARE(fenetres.first()->size(), QSize(538, 405));
+}
+
+// The program ends when the event loop returns; both tests run it as the program does.
+void TestEnsemble::fermerLaPrincipaleLaisseVivreAbout() {
+    QPointer<Form1> principale = new Form1;
+    principale->setAttribute(Qt::WA_DeleteOnClose);
+    principale->show();
+    QPointer<About> about;
+    bool aboutSeulOuvert = false;
+
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(principale->findChild<QPushButton*>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        about = FenetresAbout().value(0);
+        principale->close();
+    });
+    QTimer::singleShot(50, [&] {
+        aboutSeulOuvert = !principale && about && about->isVisible();
+        if (about)
+            about->close();
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    garde.start(10000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(aboutSeulOuvert);
+    JeterLesFermees();
+    QVERIFY(!about);
+}
+
+void TestEnsemble::fermerAboutLaisseVivreLaPrincipale() {
+    QPointer<Form1> principale = new Form1;
+    principale->setAttribute(Qt::WA_DeleteOnClose);
+    principale->show();
+    bool principaleSeuleOuverte = false;
+
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(principale->findChild<QPushButton*>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        FenetresAbout().value(0)->close();
+    });
+    QTimer::singleShot(50, [&] {
+        principaleSeuleOuverte = principale && principale->isVisible() && FenetresAbout().isEmpty();
+        if (principale)
+            principale->close();
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    garde.start(10000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(principaleSeuleOuverte);
+    JeterLesFermees();
+    QVERIFY(!principale);
+}
+
+QTEST_MAIN(TestEnsemble)
+#include "tst_ensemble.moc"
