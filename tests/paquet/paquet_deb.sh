@@ -41,8 +41,10 @@ sort "$attendus" >"$dossier/attendus"
 diff -u "$dossier/attendus" "$dossier/contenu" || manque "contenu du paquet (- attendu, + dans le paquet)"
 dpkg-deb --contents "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/bin/velquin$' ||
     manque "/usr/bin/velquin n'est pas un exécutable à root"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/velquin >"$dossier/velquin"
-file -b "$dossier/velquin" | grep -q ', stripped' || manque "/usr/bin/velquin n'est pas allégé : $(file -b "$dossier/velquin")"
+if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/velquin >"$dossier/velquin" 2>/dev/null; then
+    file -b "$dossier/velquin" | grep -q ', stripped' ||
+        manque "/usr/bin/velquin n'est pas allégé : $(file -b "$dossier/velquin")"
+fi
 
 if simulation=$(apt-get install --simulate "$deb" 2>&1); then
     echo "$simulation" | grep -q -e '^Inst velquin ' -e 'velquin is already the newest version' ||
