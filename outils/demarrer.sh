@@ -4,5 +4,5 @@ set -eu
 cd "$(dirname "$0")/.."
 sh outils/dependances.sh
 cmake --preset defaut >/dev/null
-cmake --build --preset defaut
+cmake --build --preset defaut --target velquin
 exec ./build/defaut/velquin "$@"

@@ -4,8 +4,8 @@
 #   outils/dependances.sh --tests  en plus, de quoi lancer tous les tests
 set -eu
 
-programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2"
-tests="xvfb x11-utils xauth xdotool libx11-dev imagemagick libbenchmark-dev"
+programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2 dpkg-dev file"
+tests="xvfb x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"

@@ -1,0 +1,62 @@
+// velquin_icones IMAGE [--png TAILLE FICHIER] [--svg FICHIER] [--ico FICHIER]...
+#include "paquet/icones/Icones.h"
+
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+int Echouer(const QString& message) {
+    std::fprintf(stderr, "velquin_icones : %s\n", message.toUtf8().constData());
+    return 1;
+}
+
+bool Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty())
+        return Echouer(QStringLiteral("image manquante"));
+
+    const QImage image(arguments.takeFirst());
+    if (image.isNull())
+        return Echouer(QStringLiteral("image illisible"));
+
+    while (!arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--png") && arguments.size() >= 2) {
+            bool lu = false;
+            const int taille = arguments.takeFirst().toInt(&lu);
+            const QString chemin = arguments.takeFirst();
+            if (!lu || taille < 1)
+                return Echouer(QStringLiteral("taille illisible pour ") + chemin);
+            if (!Agrandir(image, taille).save(chemin, "PNG"))
+                return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
+        } else if (option == QLatin1String("--svg") && !arguments.isEmpty()) {
+            const QString chemin = arguments.takeFirst();
+            if (!Ecrire(chemin, DessinerEnSvg(image).toUtf8()))
+                return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
+        } else if (option == QLatin1String("--ico") && !arguments.isEmpty()) {
+            const QString chemin = arguments.takeFirst();
+            const QByteArray ico = EmballerEnIco(image);
+            if (ico.isEmpty())
+                return Echouer(QStringLiteral("l'icône Windows veut au plus 16 couleurs, "
+                                              "transparence comprise, et aucune demi-teinte "
+                                              "d'opacité"));
+            if (!Ecrire(chemin, ico))
+                return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
+        } else {
+            return Echouer(QStringLiteral("option inconnue ou incomplète : ") + option);
+        }
+    }
+    return 0;
+}

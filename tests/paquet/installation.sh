@@ -1,0 +1,15 @@
+#!/bin/sh
+# installation.sh CONSTRUCTION RACINE ATTENDUS
+# Installs the build into an empty prefix and compares what lands there with the list.
+set -eu
+construction=$1 racine=$2 attendus=$3
+
+rm -rf "$racine"
+cmake --install "$construction" --prefix "$racine" >/dev/null
+(cd "$racine" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$racine.obtenus"
+LC_ALL=C sort "$attendus" >"$racine.attendus"
+if ! diff -u "$racine.attendus" "$racine.obtenus"; then
+    echo "ÉCHEC : les fichiers installés ne sont pas ceux attendus (- attendu, + installé)."
+    exit 1
+fi
+echo "$(wc -l <"$racine.obtenus") fichiers installés dans $racine, comme attendu."

@@ -1,0 +1,108 @@
+#!/bin/sh
+# installer_deb.sh DOSSIER ATTENDUS ACTIF
+# On the CI machine only (root and CI=true): installs the package built by paquet_deb.sh,
+# starts the installed program under a private Xvfb, sees its window, closes it, removes
+# the package and checks that nothing of it is left.
+set -eu
+dossier=$1 attendus=$2 actif=$3
+export LC_ALL=C DEBIAN_FRONTEND=noninteractive
+
+if [ "$actif" != ON ]; then
+    echo "Installation réelle sautée : VELQUIN_ESSAI_INSTALLATION vaut $actif dans cette construction."
+    exit 77
+fi
+if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
+    echo "Installation réelle sautée : elle n'a lieu qu'en root avec CI=true, sur la machine d'intégration."
+    exit 77
+fi
+deb=$(cd "$dossier" && pwd)/velquin_1.0.0.0_$(dpkg --print-architecture).deb
+id=$(sed -n 's|^share/applications/\(.*\)\.desktop$|\1|p' "$attendus")
+
+installe() { dpkg-query -W -f='${Status}' velquin 2>/dev/null | grep -q 'install ok installed'; }
+
+travail=$(mktemp -d)
+xvfb="" programme="" a_retirer=""
+nettoyer() {
+    [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    # A failure half-way must not leave the package on the machine.
+    [ -n "$a_retirer" ] && installe && apt-get remove --purge -y -qq velquin >/dev/null 2>&1 || true
+    rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+if installe; then
+    echo "Un velquin était déjà installé ; il est retiré d'abord."
+    apt-get remove --purge -y -qq velquin
+fi
+
+a_retirer=1
+apt-get install -y -qq "$deb"
+installe || {
+    echo "ÉCHEC : velquin n'est pas installé après apt-get install"
+    exit 1
+}
+[ "$(dpkg-query -W -f='${Version}' velquin)" = 1.0.0.0 ] || {
+    echo "ÉCHEC : version installée $(dpkg-query -W -f='${Version}' velquin)"
+    exit 1
+}
+commande=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
+[ "$(PATH=/usr/bin:/bin command -v "$commande")" = /usr/bin/velquin ] || {
+    echo "ÉCHEC : Exec=$commande ne lance pas /usr/bin/velquin"
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.journal" &
+xvfb=$!
+i=0
+while [ ! -s "$travail/ecran" ]; do
+    i=$((i + 1))
+    [ "$i" -le 300 ] && kill -0 "$xvfb" 2>/dev/null || {
+        echo "ÉCHEC : Xvfb ne démarre pas"
+        cat "$travail/xvfb.journal"
+        exit 1
+    }
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$travail/ecran")"
+
+/usr/bin/velquin >"$travail/velquin.journal" 2>&1 &
+programme=$!
+if ! fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velquin$' | head -n 1) ||
+    [ -z "$fenetre" ]; then
+    echo "ÉCHEC : pas de fenêtre « Velquin » affichée en 30 s"
+    cat "$travail/velquin.journal"
+    exit 1
+fi
+[ "$(xdotool getwindowpid "$fenetre")" = "$programme" ] || {
+    echo "ÉCHEC : la fenêtre « Velquin » n'est pas celle du programme installé"
+    exit 1
+}
+echo "Fenêtre « Velquin » affichée par /usr/bin/velquin (pid $programme)."
+
+kill "$programme"
+i=0
+while kill -0 "$programme" 2>/dev/null; do
+    i=$((i + 1))
+    [ "$i" -le 100 ] || {
+        echo "ÉCHEC : velquin ne se ferme pas"
+        exit 1
+    }
+    sleep 0.1
+done
+programme=""
+
+apt-get remove --purge -y -qq velquin
+a_retirer=""
+reste=""
+installe && reste="$reste paquet"
+dpkg-query -W -f='${Status}\n' velquin 2>/dev/null | grep -v -q -e '^$' -e 'not-installed' && reste="$reste état:$(dpkg-query -W -f='${Status}' velquin)"
+while read -r f; do
+    [ -e "/usr/$f" ] && reste="$reste /usr/$f"
+done <"$attendus"
+[ -d /usr/share/doc/velquin ] && reste="$reste /usr/share/doc/velquin"
+if [ -n "$reste" ]; then
+    echo "ÉCHEC : il reste après apt-get remove --purge :$reste"
+    exit 1
+fi
+echo "Paquet installé, lancé, retiré ; il n'en reste rien."

@@ -1,0 +1,56 @@
+#!/bin/sh
+# ressources_windows.sh SCRIPT_RC ICO DOSSIER
+# Compiles the Windows resource script with MinGW's windres and reads back the icon and
+# the version record from the compiled resource.
+set -eu
+rc=$1 ico=$2 dossier=$3
+windres=x86_64-w64-mingw32-windres
+
+if ! command -v "$windres" >/dev/null 2>&1; then
+    echo "$windres absent (paquet Debian binutils-mingw-w64-x86-64) : test sauté."
+    exit 77
+fi
+
+rm -rf "$dossier"
+mkdir -p "$dossier"
+res=$dossier/velquin.res
+# Without MinGW's gcc, windres falls back on nothing: the host's preprocessor does the job.
+"$windres" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
+    -O res -i "$rc" -o "$res"
+"$windres" -i "$res" -O rc >"$dossier/relu.rc"
+
+echec=0
+manque() {
+    echo "ÉCHEC : $1"
+    echec=1
+}
+
+# The string table as stored: UTF-16LE, each key followed by its value.
+iconv -f UTF-16LE -t UTF-8 -c "$res" | tr '\0' '\n' | grep -a -v '^$' >"$dossier/chaines.txt" || true
+valeur() {
+    awk -v cle="$1" 'suivante { print; exit } index($0, cle) && substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$dossier/chaines.txt"
+}
+for paire in "FileVersion=1.00" "ProductVersion=1.00" "ProductName=Velquin" \
+    "InternalName=Velquin" "OriginalFilename=velquin.exe"; do
+    cle=${paire%%=*} attendu=${paire#*=}
+    obtenu=$(valeur "$cle")
+    [ "$obtenu" = "$attendu" ] || manque "$cle vaut « $obtenu » au lieu de « $attendu »"
+done
+for cle in CompanyName FileDescription; do
+    [ -n "$(valeur "$cle")" ] || manque "$cle vide ou absent"
+done
+grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaînes 040C04B0"
+
+grep -q '^ FILEVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "FILEVERSION n'est pas 1,0,0,0"
+grep -q '^ PRODUCTVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "PRODUCTVERSION n'est pas 1,0,0,0"
+grep -q 'VALUE "Translation", 0x40c, 1200$' "$dossier/relu.rc" || manque "traduction autre que 0x040C, 1200"
+# One icon of 32 x 32 pixels, 16 colours, 4 bits a pixel.
+grep -q '"\\040\\040\\020\\000", 1, 4,' "$dossier/relu.rc" || manque "pas d'icône 32 x 32 en 16 couleurs"
+file -b "$ico" | grep -q '1 icon, 32x32, 16 colors' || manque "icône : $(file -b "$ico")"
+
+if [ "$echec" -ne 0 ]; then
+    echo "Ressource relue :"
+    cat "$dossier/relu.rc" | grep -v '^ *0x\|^ *"'
+    exit 1
+fi
+echo "Fiche de version et icône relues dans $res."

@@ -1,0 +1,171 @@
+#include "paquet/icones/Icones.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Small pictures where a fault in row order, padding, palette or mask shows at once.
+QImage Dessiner(int largeur, int hauteur, const QList<QRgb>& couleurs) {
+    QImage image(largeur, hauteur, QImage::Format_ARGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, couleurs[(x * 7 + y * 3) % couleurs.size()]);
+    return image;
+}
+
+const QRgb Transparent = qRgba(0, 0, 0, 0);
+
+QImage IconeProgramme() {
+    return QImage(QStringLiteral(VELQUIN_DESSIN));
+}
+
+// Transparent pixels compare equal whatever colour they carry.
+QString PremiereDifference(const QImage& attendue, const QImage& obtenue) {
+    if (attendue.size() != obtenue.size())
+        return QStringLiteral("taille %1x%2 au lieu de %3x%4")
+            .arg(obtenue.width())
+            .arg(obtenue.height())
+            .arg(attendue.width())
+            .arg(attendue.height());
+    for (int y = 0; y < attendue.height(); ++y)
+        for (int x = 0; x < attendue.width(); ++x) {
+            const QRgb a = attendue.pixel(x, y);
+            const QRgb o = obtenue.pixel(x, y);
+            if (qAlpha(a) == 0 && qAlpha(o) == 0)
+                continue;
+            if (a != o)
+                return QStringLiteral("pixel (%1, %2) : %3 au lieu de %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(o, 8, 16, QLatin1Char('0'))
+                    .arg(a, 8, 16, QLatin1Char('0'));
+        }
+    return {};
+}
+
+QImage PeindreSvg(const QString& svg) {
+    QXmlStreamReader lecteur(svg);
+    QImage image;
+    while (lecteur.readNextStartElement()) {
+        const auto attributs = lecteur.attributes();
+        if (lecteur.name() == QLatin1String("svg")) {
+            image = QImage(attributs.value("width").toInt(), attributs.value("height").toInt(),
+                           QImage::Format_ARGB32);
+            image.fill(Transparent);
+            if (attributs.value("viewBox") !=
+                QStringLiteral("0 0 %1 %2").arg(image.width()).arg(image.height()))
+                return {};
+            continue;
+        }
+        if (lecteur.name() == QLatin1String("rect")) {
+            const int x = attributs.value("x").toInt();
+            const int y = attributs.value("y").toInt();
+            const QColor couleur(attributs.value("fill").toString());
+            for (int i = 0; i < attributs.value("width").toInt(); ++i)
+                for (int j = 0; j < attributs.value("height").toInt(); ++j)
+                    image.setPixel(x + i, y + j, couleur.rgba());
+        }
+        lecteur.skipCurrentElement();
+    }
+    return lecteur.hasError() ? QImage() : image;
+}
+
+} // namespace
+
+class TestIcones : public QObject {
+    Q_OBJECT
+private slots:
+    void agrandir_data();
+    void agrandir();
+    void svg_data();
+    void svg();
+    void ico_data();
+    void ico();
+    void icoRefusee_data();
+    void icoRefusee();
+};
+
+void TestIcones::agrandir_data() {
+    QTest::addColumn<int>("taille");
+    QTest::newRow("même taille") << 32;
+    QTest::newRow("double") << 64;
+    QTest::newRow("octuple") << 256;
+}
+
+// Each original pixel becomes a solid block: no blending, no colour that was not there.
+void TestIcones::agrandir() {
+    QFETCH(int, taille);
+    const QImage source = IconeProgramme().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!source.isNull());
+    const QImage grande = Agrandir(source, taille).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(grande.size(), QSize(taille, taille));
+    const int facteur = taille / source.width();
+    for (int y = 0; y < taille; ++y)
+        for (int x = 0; x < taille; ++x)
+            if (grande.pixel(x, y) != source.pixel(x / facteur, y / facteur))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) adouci").arg(x).arg(y)));
+}
+
+void TestIcones::svg_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("icône du programme") << IconeProgramme();
+    QTest::newRow("suites coupées par la transparence")
+        << Dessiner(5, 3, {qRgb(255, 0, 0), qRgb(255, 0, 0), Transparent, qRgb(0, 0, 255)});
+    QTest::newRow("une couleur par pixel")
+        << Dessiner(7, 2, {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)});
+    QTest::newRow("toute transparente") << Dessiner(3, 3, {Transparent});
+}
+
+void TestIcones::svg() {
+    QFETCH(QImage, image);
+    const QImage peinte = PeindreSvg(DessinerEnSvg(image));
+    QVERIFY2(!peinte.isNull(), "SVG illisible");
+    const QString difference =
+        PremiereDifference(image.convertToFormat(QImage::Format_ARGB32), peinte);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestIcones::ico_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("icône du programme") << IconeProgramme();
+    QTest::newRow("noir opaque à côté du transparent")
+        << Dessiner(8, 4, {qRgb(0, 0, 0), Transparent, qRgb(250, 250, 250)});
+    QTest::newRow("largeur qui déborde d'un mot")
+        << Dessiner(37, 5, {qRgb(200, 10, 10), qRgb(10, 200, 10), Transparent});
+    QList<QRgb> seize;
+    for (int i = 0; i < 15; ++i)
+        seize << qRgb(16 * i + 8, 255 - 16 * i, i);
+    seize << Transparent;
+    QTest::newRow("quinze couleurs et la transparence") << Dessiner(16, 16, seize);
+}
+
+// Read back by Qt's own icon reader, not by a mirror of the writer.
+void TestIcones::ico() {
+    QFETCH(QImage, image);
+    const QByteArray ico = EmballerEnIco(image);
+    QVERIFY(!ico.isEmpty());
+    const QImage relue = QImage::fromData(ico, "ICO").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!relue.isNull(), "icône illisible");
+    const QString difference =
+        PremiereDifference(image.convertToFormat(QImage::Format_ARGB32), relue);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestIcones::icoRefusee_data() {
+    QTest::addColumn<QImage>("image");
+    QList<QRgb> seize;
+    for (int i = 0; i < 16; ++i)
+        seize << qRgb(16 * i + 8, 255 - 16 * i, 1);
+    QTest::newRow("seize couleurs sans noir") << Dessiner(16, 16, seize);
+    QTest::newRow("demi-transparence") << Dessiner(4, 4, {qRgb(9, 9, 9), qRgba(9, 9, 9, 128)});
+    QTest::newRow("plus large que 256") << Dessiner(257, 1, {qRgb(0, 0, 0)});
+}
+
+void TestIcones::icoRefusee() {
+    QFETCH(QImage, image);
+    QVERIFY(EmballerEnIco(image).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestIcones)
+#include "tst_icones.moc"
