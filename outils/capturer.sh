@@ -1,6 +1,7 @@
 #!/bin/sh
 # Refait docs/velquin.png : Velquin sous un serveur X virtuel, la première ligne d'exemple
 # tapée (5, 1000, 20, Année) puis le bouton pressé ; seule la fenêtre est gardée.
+# Puis docs/apropos.png : la fenêtre qu'ouvre le bouton « A Propos ».
 set -eu
 cd "$(dirname "$0")/.."
 sh outils/dependances.sh --tests
@@ -43,3 +44,11 @@ sleep 0.5
 
 import -window "$fenetre" docs/velquin.png
 echo "docs/velquin.png : $(identify -format '%wx%h' docs/velquin.png)"
+
+xdotool mousemove --window "$fenetre" 604 280 click 1
+apropos=$(timeout 20 xdotool search --sync --onlyvisible --name '^A Propos de Velquin$' | head -n 1)
+[ -n "$apropos" ] || { echo "la fenêtre A Propos n'apparaît pas" >&2; exit 1; }
+xdotool mousemove --window "$apropos" 10 390
+sleep 0.5
+import -window "$apropos" docs/apropos.png
+echo "docs/apropos.png : $(identify -format '%wx%h' docs/apropos.png)"
