@@ -5,7 +5,7 @@
 set -eu
 
 programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2"
-tests="xvfb x11-utils xauth imagemagick libbenchmark-dev"
+tests="xvfb x11-utils xauth imagemagick libbenchmark-dev clang libclang-rt-14-dev clang-tidy cppcheck"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"
