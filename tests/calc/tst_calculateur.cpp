@@ -2,8 +2,9 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace {
 
@@ -189,7 +190,9 @@ void TestCalculateur::calculerNeChangeRien() {
         const double apres[] = {c.TauxAnnuel(), c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
                                 c.MoisParUnite()};
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(std::memcmp(&avant[i], &apres[i], sizeof(double)) == 0, t);
+            QVERIFY2(std::bit_cast<std::uint64_t>(avant[i]) ==
+                         std::bit_cast<std::uint64_t>(apres[i]),
+                     t);
     }
 }
 

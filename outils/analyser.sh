@@ -1,0 +1,47 @@
+#!/bin/sh
+# Analyse statique de nos sources : clang-tidy (règles de .clang-tidy), puis cppcheck ; échoue à
+# la moindre remarque. Les fichiers viennent des compile_commands.json des constructions
+# defaut et fuzz : un fichier ajouté à une cible est analysé sans rien changer ici, ceux de Qt
+# et ceux générés sous build/ ne le sont pas.
+set -eu
+cd "$(dirname "$0")/.."
+racine=$(pwd)
+nos_fichiers="^$racine/([^/]+\.(cpp|h)$|(calc|runtime|forms|resources|tests|bench)/)"
+
+cmake --preset defaut >/dev/null
+cmake --build --preset defaut >/dev/null
+cmake --preset fuzz >/dev/null
+
+run_clang_tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
+clang_tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
+# clang n'a pas de quadmath.h : celui de GCC, après les en-têtes de clang.
+gcc_include=$(g++ -print-file-name=include)
+
+# clang-tidy BUILD REGEX : les fichiers de build/BUILD dont le chemin suit REGEX.
+tidy() {
+    journal="build/$1/clang-tidy.txt"
+    if ! "$run_clang_tidy" -quiet -p "build/$1" -clang-tidy-binary "$clang_tidy" \
+        -header-filter "$nos_fichiers" -extra-arg="-idirafter$gcc_include" "$2" \
+        >"$journal" 2>&1; then
+        grep -E -A3 'warning:|error:' "$journal" >&2 || cat "$journal" >&2
+        echo "clang-tidy a des remarques (voir $journal)" >&2
+        exit 1
+    fi
+}
+
+# Les sources nommées dans build/BUILD/compile_commands.json dont le chemin suit REGEX.
+sources() {
+    sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "build/$1/compile_commands.json" |
+        grep -E "$2" | sort -u
+}
+
+echo "clang-tidy"
+tidy defaut "$nos_fichiers"
+tidy fuzz "^$racine/tests/fuzz/"
+
+echo "cppcheck"
+# shellcheck disable=SC2046
+cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
+    --library=qt --std=c++20 -q -I . \
+    $(sources defaut "$nos_fichiers") $(sources fuzz "^$racine/tests/fuzz/")
+echo "Analyse statique : aucune remarque"
