@@ -2,15 +2,14 @@
 #include "runtime/Conversions.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string_view>
 
 namespace {
 
 void Frappe(benchmark::State& etat) {
     // What Montant holds after each key of "1 250,75".
-    constexpr std::string_view saisies[] = {"1", "1 ", "1 2", "1 25", "1 250", "1 250,", "1 250,7",
-                                            "1 250,75"};
+    constexpr std::string_view saisies[] = {"1",     "1 ",     "1 2",     "1 25",
+                                            "1 250", "1 250,", "1 250,7", "1 250,75"};
     std::size_t i = 0;
     for (auto _ : etat) {
         benchmark::DoNotOptimize(LireNombre(saisies[i]));

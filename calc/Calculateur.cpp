@@ -9,9 +9,13 @@ namespace {
 
 constexpr Motif Affichage = LireMotif("### ### ### ##0.000");
 
-std::string Montant(double valeur) { return FormaterNombre(valeur, Affichage, ','); }
+std::string Montant(double valeur) {
+    return FormaterNombre(valeur, Affichage, ',');
+}
 
-Resultats Refus(std::string_view message) { return {std::string(message), {}}; }
+Resultats Refus(std::string_view message) {
+    return {std::string(message), {}};
+}
 
 } // namespace
 
@@ -24,7 +28,9 @@ void Calculateur::ChangerMensualite(std::string_view texte) noexcept {
     mensualite_ = LireNombre(texte);
 }
 
-void Calculateur::ChangerDuree(std::string_view texte) noexcept { nbUnites_ = LireNombre(texte); }
+void Calculateur::ChangerDuree(std::string_view texte) noexcept {
+    nbUnites_ = LireNombre(texte);
+}
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
     if (texte == "Année")

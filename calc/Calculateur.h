@@ -23,7 +23,7 @@ struct Resultats {
 // How much a monthly payment repays over a duration at a market rate. Takes the entries'
 // texts as typed and keeps the numbers read from them; Calculer changes none of them.
 class Calculateur {
-  public:
+public:
     void ChangerTaux(std::string_view texte) noexcept;
     void ChangerMensualite(std::string_view texte) noexcept;
     void ChangerDuree(std::string_view texte) noexcept;
@@ -37,7 +37,7 @@ class Calculateur {
     [[nodiscard]] double NbUnites() const noexcept { return nbUnites_; }
     [[nodiscard]] double MoisParUnite() const noexcept { return moisParUnite_; }
 
-  private:
+private:
     // An entry that cannot be read holds a NaN until it is typed again.
     double tauxAnnuel_ = 0;
     double tauxMensuel_ = 0;

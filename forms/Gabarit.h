@@ -11,10 +11,14 @@ struct Rectangle {
     int Gauche, Haut, Largeur, Hauteur; // twips
 };
 
-constexpr int EnPixels(int twips) { return (twips + TwipsParPixel / 2) / TwipsParPixel; }
+constexpr int EnPixels(int twips) {
+    return (twips + TwipsParPixel / 2) / TwipsParPixel;
+}
 
 constexpr QRect EnPixels(Rectangle r) {
     return {EnPixels(r.Gauche), EnPixels(r.Haut), EnPixels(r.Largeur), EnPixels(r.Hauteur)};
 }
 
-constexpr QSize EnPixels(int largeur, int hauteur) { return {EnPixels(largeur), EnPixels(hauteur)}; }
+constexpr QSize EnPixels(int largeur, int hauteur) {
+    return {EnPixels(largeur), EnPixels(hauteur)};
+}

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Analyse statique de nos sources : clang-tidy (règles de .clang-tidy), puis cppcheck ; échoue à
-# la moindre remarque. Les fichiers viennent des compile_commands.json des constructions
+# Analyse statique de nos sources : mise en forme (.clang-format), clang-tidy (règles de
+# .clang-tidy), puis cppcheck ; échoue à la moindre remarque. Les fichiers viennent des compile_commands.json des constructions
 # defaut et fuzz : un fichier ajouté à une cible est analysé sans rien changer ici, ceux de Qt
 # et ceux générés sous build/ ne le sont pas.
 set -eu
@@ -34,6 +34,10 @@ sources() {
     sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "build/$1/compile_commands.json" |
         grep -E "$2" | sort -u
 }
+
+echo "clang-format"
+# shellcheck disable=SC2046
+clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h')
 
 echo "clang-tidy"
 tidy defaut "$nos_fichiers"

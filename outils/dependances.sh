@@ -5,7 +5,7 @@
 set -eu
 
 programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2 dpkg-dev file"
-tests="xvfb x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool clang libclang-rt-14-dev clang-tidy cppcheck"
+tests="xvfb x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool clang libclang-rt-14-dev clang-tidy clang-format cppcheck"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"

@@ -1,5 +1,9 @@
 #include "resources/Icone.h"
 
-QPixmap ImageProgramme() { return QPixmap(QStringLiteral(":/velquin/velquin.xpm")); }
+QPixmap ImageProgramme() {
+    return QPixmap(QStringLiteral(":/velquin/velquin.xpm"));
+}
 
-QIcon IconeProgramme() { return QIcon(ImageProgramme()); }
+QIcon IconeProgramme() {
+    return QIcon(ImageProgramme());
+}

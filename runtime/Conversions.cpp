@@ -29,7 +29,9 @@ std::size_t BlancALaFin(std::string_view s) noexcept {
     return 0;
 }
 
-bool Chiffre(char c) noexcept { return c >= '0' && c <= '9'; }
+bool Chiffre(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
 
 // Bytes of the sign that opens the text, and whether it is a minus.
 std::size_t Signe(std::string_view s, bool& negatif) noexcept {
@@ -50,7 +52,7 @@ std::size_t Signe(std::string_view s, bool& negatif) noexcept {
 // Collects the digits, the point and the exponent into a plain "-123.45e-6" for
 // from_chars, checking on the way that the text is one number and nothing else.
 class Ecriture {
-  public:
+public:
     void Ajouter(char c) {
         if (longueur_ < court_.size())
             court_[longueur_] = c;
@@ -66,7 +68,7 @@ class Ecriture {
                                           : std::string_view(long_);
     }
 
-  private:
+private:
     // A typed number fits here; only a pasted page of digits goes to the heap.
     std::array<char, 64> court_{};
     std::size_t longueur_ = 0;
@@ -182,10 +184,9 @@ std::string FormaterNombre(double valeur, const Motif& motif, char signeDecimal)
     // The largest double has 309 whole digits.
     std::array<char, 320 + 64> brut{};
     const int decimales = motif.Decimales < 64 ? motif.Decimales : 64;
-    const auto fin =
-        std::to_chars(brut.data(), brut.data() + brut.size(), valeur, std::chars_format::fixed,
-                      decimales)
-            .ptr;
+    const auto fin = std::to_chars(brut.data(), brut.data() + brut.size(), valeur,
+                                   std::chars_format::fixed, decimales)
+                         .ptr;
     std::string_view chiffres(brut.data(), static_cast<std::size_t>(fin - brut.data()));
 
     const bool negatif = chiffres.starts_with('-');

@@ -1,7 +1,6 @@
 #include "calc/Calculateur.h"
 
 #include <QTest>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -21,14 +20,18 @@ Resultats Calculer(const Saisie& s) {
     return c.Calculer();
 }
 
-QString Texte(const std::string& s) { return QString::fromStdString(s); }
-QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Texte(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
 class TestCalculateur : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void depart();
     void resultats_data();
     void resultats();
@@ -62,43 +65,95 @@ void TestCalculateur::resultats_data() {
     QTest::addColumn<QString>("cout");
     const QString annee = QString::fromUtf8("Année");
 
-    QTest::newRow("20 ans à 5 %") << "5" << "1000" << "20" << annee << "151 525,313" << "88 474,687";
-    QTest::newRow("36 mois à 6 %") << "6" << "500" << "36" << "Mois" << "16 435,508" << "1 564,492";
-    QTest::newRow("15 ans à 4,5 %") << "4,5" << "800" << "15" << annee << "104 576,081"
+    QTest::newRow("20 ans à 5 %") << "5"
+                                  << "1000"
+                                  << "20" << annee << "151 525,313"
+                                  << "88 474,687";
+    QTest::newRow("36 mois à 6 %") << "6"
+                                   << "500"
+                                   << "36"
+                                   << "Mois"
+                                   << "16 435,508"
+                                   << "1 564,492";
+    QTest::newRow("15 ans à 4,5 %") << "4,5"
+                                    << "800"
+                                    << "15" << annee << "104 576,081"
                                     << "39 423,919";
-    QTest::newRow("un an et demi") << "5" << "1000" << "1,5" << annee << "17 306,867" << "693,133";
-    QTest::newRow("durée nulle") << "5" << "1000" << "0" << annee << "0,000" << "0,000";
-    QTest::newRow("durée vide") << "5" << "1000" << "" << annee << "0,000" << "0,000";
-    QTest::newRow("mensualité vide") << "5" << "" << "20" << annee << "0,000" << "0,000";
-    QTest::newRow("taux négatif") << "-2" << "1000" << "10" << annee << "132 963,941"
+    QTest::newRow("un an et demi") << "5"
+                                   << "1000"
+                                   << "1,5" << annee << "17 306,867"
+                                   << "693,133";
+    QTest::newRow("durée nulle") << "5"
+                                 << "1000"
+                                 << "0" << annee << "0,000"
+                                 << "0,000";
+    QTest::newRow("durée vide") << "5"
+                                << "1000"
+                                << "" << annee << "0,000"
+                                << "0,000";
+    QTest::newRow("mensualité vide") << "5"
+                                     << ""
+                                     << "20" << annee << "0,000"
+                                     << "0,000";
+    QTest::newRow("taux négatif") << "-2"
+                                  << "1000"
+                                  << "10" << annee << "132 963,941"
                                   << "-12 963,941";
-    QTest::newRow("taux nul") << "0" << "1000" << "20" << annee << "240 000,000" << "0,000";
-    QTest::newRow("taux vide") << "" << "1000" << "20" << "Mois" << "20 000,000" << "0,000";
-    QTest::newRow("taux minuscule") << "1e-9" << "1000" << "20" << annee << "240 000,000"
+    QTest::newRow("taux nul") << "0"
+                              << "1000"
+                              << "20" << annee << "240 000,000"
+                              << "0,000";
+    QTest::newRow("taux vide") << ""
+                               << "1000"
+                               << "20"
+                               << "Mois"
+                               << "20 000,000"
+                               << "0,000";
+    QTest::newRow("taux minuscule") << "1e-9"
+                                    << "1000"
+                                    << "20" << annee << "240 000,000"
                                     << "0,000";
-    QTest::newRow("durée négative") << "5" << "1000" << "-1" << annee << "-12 278,855"
+    QTest::newRow("durée négative") << "5"
+                                    << "1000"
+                                    << "-1" << annee << "-12 278,855"
                                     << "278,855";
-    QTest::newRow("taux illisible") << "12abc" << "1000" << "20" << annee
-                                    << Texte(Message::TauxIllisible) << "";
-    QTest::newRow("mensualité illisible") << "5" << "1000 €" << "20" << annee
-                                          << Texte(Message::MensualiteIllisible) << "";
-    QTest::newRow("durée illisible") << "5" << "1000" << "vingt" << annee
-                                     << Texte(Message::DureeIllisible) << "";
-    QTest::newRow("le taux d'abord") << "x" << "y" << "z" << annee << Texte(Message::TauxIllisible)
-                                     << "";
-    QTest::newRow("taux de -1200 %") << "-1200" << "1000" << "20" << annee
-                                     << Texte(Message::TauxImpossible) << "";
+    QTest::newRow("taux illisible") << "12abc"
+                                    << "1000"
+                                    << "20" << annee << Texte(Message::TauxIllisible) << "";
+    QTest::newRow("mensualité illisible")
+        << "5"
+        << "1000 €"
+        << "20" << annee << Texte(Message::MensualiteIllisible) << "";
+    QTest::newRow("durée illisible") << "5"
+                                     << "1000"
+                                     << "vingt" << annee << Texte(Message::DureeIllisible) << "";
+    QTest::newRow("le taux d'abord") << "x"
+                                     << "y"
+                                     << "z" << annee << Texte(Message::TauxIllisible) << "";
+    QTest::newRow("taux de -1200 %") << "-1200"
+                                     << "1000"
+                                     << "20" << annee << Texte(Message::TauxImpossible) << "";
     QTest::newRow("base négative, durée fractionnaire")
-        << "-2400" << "1000" << "1,5" << "Mois" << Texte(Message::TauxImpossible) << "";
+        << "-2400"
+        << "1000"
+        << "1,5"
+        << "Mois" << Texte(Message::TauxImpossible) << "";
     // A monthly rate of -200 %: (1 - 2)^2 = 1, so the payments discount to nothing.
-    QTest::newRow("base négative, durée entière") << "-2400" << "1000" << "2" << "Mois"
-                                                  << "0,000" << "2 000,000";
-    QTest::newRow("mensualité infinie") << "5" << "1e400" << "20" << annee
-                                        << Texte(Message::TropGrand) << "";
-    QTest::newRow("durée trop longue") << "5" << "1000" << "1e306" << annee
-                                       << Texte(Message::TropGrand) << "";
-    QTest::newRow("capital hors des doubles") << "-1000" << "1e300" << "1000" << annee
-                                              << Texte(Message::TropGrand) << "";
+    QTest::newRow("base négative, durée entière") << "-2400"
+                                                  << "1000"
+                                                  << "2"
+                                                  << "Mois"
+                                                  << "0,000"
+                                                  << "2 000,000";
+    QTest::newRow("mensualité infinie") << "5"
+                                        << "1e400"
+                                        << "20" << annee << Texte(Message::TropGrand) << "";
+    QTest::newRow("durée trop longue") << "5"
+                                       << "1000"
+                                       << "1e306" << annee << Texte(Message::TropGrand) << "";
+    QTest::newRow("capital hors des doubles") << "-1000"
+                                              << "1e300"
+                                              << "1000" << annee << Texte(Message::TropGrand) << "";
 }
 
 void TestCalculateur::resultats() {
@@ -122,7 +177,8 @@ void TestCalculateur::unite_data() {
     QTest::newRow("Mois") << annee << "Mois" << 1.0;
     QTest::newRow("Année") << "Mois" << annee << 12.0;
     QTest::newRow("minuscule") << "Mois" << QString::fromUtf8("année") << 1.0;
-    QTest::newRow("sans accent") << "Mois" << "Annee" << 1.0;
+    QTest::newRow("sans accent") << "Mois"
+                                 << "Annee" << 1.0;
     QTest::newRow("é décomposé") << "Mois" << QString::fromUtf8("Anne\u0301e") << 1.0;
     QTest::newRow("blanc devant") << annee << " Mois" << 12.0;
     QTest::newRow("blanc derrière") << annee << "Mois " << 12.0;

@@ -1,12 +1,11 @@
 #include "runtime/Conversions.h"
 
 #include <QTest>
-
 #include <limits>
 
 class TestFormat : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void motif();
     void affichage_data();
     void affichage();

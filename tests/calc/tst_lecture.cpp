@@ -1,13 +1,12 @@
 #include "runtime/Conversions.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
 class TestLecture : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void acceptes_data();
     void acceptes();
     void refuses_data();

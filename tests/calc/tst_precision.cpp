@@ -3,7 +3,6 @@
 #include "calc/Formule.h"
 
 #include <QTest>
-
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -30,7 +29,8 @@ struct Tirage {
     std::mt19937_64 alea{20261222};
 
     double LogUniforme(double bas, double haut) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(bas), std::log(haut))(alea));
+        return std::exp(
+            std::uniform_real_distribution<double>(std::log(bas), std::log(haut))(alea));
     }
     double Uniforme(double bas, double haut) {
         return std::uniform_real_distribution<double>(bas, haut)(alea);
@@ -42,7 +42,7 @@ struct Tirage {
 
 class TestPrecision : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void aQuatreUlpsPres_data();
     void aQuatreUlpsPres();
 };
@@ -95,8 +95,8 @@ void TestPrecision::aQuatreUlpsPres() {
         const __float128 total = m * n;
         const __float128 cout = total - capital;
 
-        const Montants calcule = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
-                                         c.MoisParUnite());
+        const Montants calcule =
+            Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
         const QByteArray cas = QByteArray("taux ") + Ecrire(taux).c_str() + " mensualité " +
                                Ecrire(mensualite).c_str() + " durée " + Ecrire(duree).c_str() +
                                (enMois ? " mois" : " ans");

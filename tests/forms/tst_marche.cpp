@@ -74,7 +74,7 @@ void TestMarche::marcheAuHasard() {
             QTest::keyClick(entree, hasard.bounded(2) ? Qt::Key_Home : Qt::Key_Left);
             break;
         case 5: {
-            const QString texte = Collages[int(hasard.bounded(Collages.size()))];
+            const QString& texte = Collages[int(hasard.bounded(Collages.size()))];
             evenement = QStringLiteral("collage « %1 » dans %2").arg(texte, entree->objectName());
             QApplication::clipboard()->setText(texte);
             entree->setFocus();
@@ -104,7 +104,7 @@ void TestMarche::marcheAuHasard() {
                 evenement = QStringLiteral("choix à la souris de ") + unites[indice];
                 o.ChoisirALaSouris(indice);
             } else {
-                const QString texte = DansMulti[int(hasard.bounded(DansMulti.size()))];
+                const QString& texte = DansMulti[int(hasard.bounded(DansMulti.size()))];
                 evenement = QStringLiteral("frappe « %1 » dans Multi").arg(texte);
                 o.Multi->setFocus();
                 if (hasard.bounded(2))
