@@ -4,7 +4,7 @@ set(VELQUIN_ID fr.velquin.Velquin)
 set(VELQUIN_DATE_VERSION 2006-10-21)
 set(VELQUIN_SITE "https://velquin.fr" CACHE STRING
   "Site du programme : page d'accueil, et adresse où docs/ est publié pour la capture d'écran")
-set(VELQUIN_MAINTENEUR "Velquin <contact@velquin.fr>" CACHE STRING
+set(VELQUIN_MAINTENEUR "Velquin <${VELQUIN_ADRESSE_CONTACT}>" CACHE STRING
   "Responsable du paquet Debian")
 # Enlarged icon sizes, each a whole multiple of the 32 x 32 original.
 set(VELQUIN_TAILLES_ICONE 32 64 128 256)
