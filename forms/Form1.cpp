@@ -84,7 +84,9 @@ Form1::Form1(QWidget* parent)
     resize(EnPixels(LargeurClient, HauteurClient));
 
     Label1 = Etiquette(this, Ligne("Label1"), "");
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Four wrapped lines of Liberation Sans stand a little taller than the box: give up the
+    // empty leading above the first line rather than the descenders of the last.
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label1->setWordWrap(true);
     Label2 = Etiquette(this, Ligne("Label2"), "Taux du marché en % l'an");
     Pret = Zone(this, Ligne("Pret"), Label2);

@@ -55,6 +55,10 @@ private slots:
     void espaceAuDepart();
     void entreeNePresseRien_data();
     void entreeNePresseRien();
+    void textesDansLeursBoites_data();
+    void textesDansLeursBoites();
+    void messagesDansLeResultat_data();
+    void messagesDansLeResultat();
 };
 
 void TestForm1::fenetre() {
@@ -446,6 +450,83 @@ void TestForm1::entreeNePresseRien() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(o.Emprunt->text().isEmpty());
     QVERIFY(o.Cout->text().isEmpty());
+}
+
+void TestForm1::textesDansLeursBoites_data() {
+    QTest::addColumn<QString>("nom");
+    for (const char* nom : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7"})
+        QTest::newRow(nom) << nom;
+}
+
+// The rows of an image that hold something else than its background.
+QPair<int, int> LignesEncrees(const QImage& image, const QColor& fond) {
+    int premiere = -1, derniere = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != fond) {
+                if (premiere < 0)
+                    premiere = y;
+                derniere = y;
+                break;
+            }
+    return {premiere, derniere};
+}
+
+// At the font the user really gets, the box shows the whole of its letters: the same label
+// in a box three times as tall paints the same rows.
+void TestForm1::textesDansLeursBoites() {
+    QFETCH(QString, nom);
+    Ouverte o;
+    auto* label = o.Trouver<QLabel>(nom.toLatin1().constData());
+    QLabel haute(label->text());
+    haute.setFont(label->font());
+    haute.setPalette(label->palette());
+    haute.setWordWrap(label->wordWrap());
+    haute.setAlignment(label->alignment());
+    haute.resize(label->width(), 3 * label->height());
+    const QColor fond = label->palette().color(label->backgroundRole());
+
+    const auto [haut, bas] = LignesEncrees(label->grab().toImage(), fond);
+    const auto [hautEntier, basEntier] = LignesEncrees(haute.grab().toImage(), fond);
+    QVERIFY(haut >= 0);
+    QCOMPARE(bas - haut, basEntier - hautEntier);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width() ||
+                 label->wordWrap(),
+             qPrintable(label->text()));
+}
+
+void TestForm1::messagesDansLeResultat_data() {
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("mensualite");
+    QTest::newRow("taux illisible") << "5%"
+                                    << "1000";
+    QTest::newRow("mensualité illisible") << "5"
+                                          << "mille";
+    QTest::newRow("durée illisible") << "5"
+                                     << "1000";
+    QTest::newRow("taux impossible") << "-1200"
+                                     << "1000";
+    QTest::newRow("résultat trop grand") << "5"
+                                         << "1e400";
+    QTest::newRow("douze chiffres") << "-0,01"
+                                    << "999 999 999";
+}
+
+void TestForm1::messagesDansLeResultat() {
+    QFETCH(QString, taux);
+    QFETCH(QString, mensualite);
+    Ouverte o;
+    o.Taper(o.Pret, taux);
+    o.Taper(o.Montant, mensualite);
+    o.Taper(o.Duree,
+            QString::fromUtf8(QTest::currentDataTag() == QByteArray("durée illisible") ? "vingt"
+                                                                                       : "20"));
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    const QString affiche = o.Emprunt->text();
+    QVERIFY(!affiche.isEmpty());
+    // The text area of a line edit: its width less the frame and the text margins.
+    const int place = o.Emprunt->width() - 2 * 4;
+    QVERIFY2(o.Emprunt->fontMetrics().horizontalAdvance(affiche) <= place, qPrintable(affiche));
 }
 
 QTEST_MAIN(TestForm1)
