@@ -4,7 +4,7 @@
 #include "runtime/Demarrage.h"
 
 int main(int argc, char** argv) {
-    const Projet velquin{NomProgramme, VersionProgramme, IconeProgramme,
+    const Projet velquin{NomProgramme, VersionProgramme, IdentifiantBureau, IconeProgramme,
                          []() -> std::unique_ptr<QWidget> { return std::make_unique<Form1>(); }};
     return Demarrer(argc, argv, velquin);
 }

@@ -17,6 +17,7 @@ int Demarrer(int& argc, char** argv, const Projet& projet) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(Texte(projet.Nom));
     QApplication::setApplicationVersion(Texte(projet.Version));
+    QGuiApplication::setDesktopFileName(Texte(projet.Bureau));
     QApplication::setWindowIcon(projet.Icone());
 
     QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();

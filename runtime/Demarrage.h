@@ -11,6 +11,7 @@ class QWidget;
 struct Projet {
     std::string_view Nom;
     std::string_view Version;
+    std::string_view Bureau; // the desktop entry's name, without ".desktop"
     QIcon (*Icone)();
     std::unique_ptr<QWidget> (*FenetreDemarrage)();
 };

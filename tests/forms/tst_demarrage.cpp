@@ -12,7 +12,7 @@ namespace {
 // What the start-up window saw of the application, and whether it was destroyed.
 struct Constat {
     bool applicationAvantFenetre = false;
-    QString nom, version;
+    QString nom, version, bureau;
     bool icone = false;
     bool montree = false;
     bool detruite = false;
@@ -39,6 +39,7 @@ protected:
         constat.montree = true;
         constat.nom = QApplication::applicationName();
         constat.version = QApplication::applicationVersion();
+        constat.bureau = QGuiApplication::desktopFileName();
         constat.icone = !QApplication::windowIcon().isNull();
         if (fin == Fin::Arret) {
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -91,13 +92,15 @@ void TestDemarrage::demarrer() {
     char programme[] = "tst_demarrage";
     char* argv[] = {programme, nullptr};
     int argc = 1;
-    const int code = Demarrer(argc, argv, {"Essai", "9.8.7", Carre, NouvelleSonde});
+    const int code =
+        Demarrer(argc, argv, {"Essai", "9.8.7", "org.exemple.Essai", Carre, NouvelleSonde});
 
     QCOMPARE(code, 0);
     QVERIFY(constat.applicationAvantFenetre);
     QVERIFY(constat.montree);
     QCOMPARE(constat.nom, QStringLiteral("Essai"));
     QCOMPARE(constat.version, QStringLiteral("9.8.7"));
+    QCOMPARE(constat.bureau, QStringLiteral("org.exemple.Essai"));
     QVERIFY(constat.icone);
     QVERIFY(constat.detruite);
     if (maniere == Fin::FermetureAvecUneAutre)
