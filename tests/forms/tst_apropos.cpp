@@ -1,5 +1,5 @@
 #include "Configuration.h"
-#include "forms/About.h"
+#include "Fenetres.h"
 #include "forms/Couleur.h"
 #include "forms/Gabarit.h"
 #include "forms/MsSansSerif.h"
@@ -21,23 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<About*> FenetresAbout() {
-    QList<About*> fenetres;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = qobject_cast<About*>(w))
-            fenetres.append(about);
-    return fenetres;
-}
-
 About* FenetreOuverte() {
     OuvrirAPropos();
     const QList<About*> fenetres = FenetresAbout();
     return fenetres.size() == 1 ? fenetres.first() : nullptr;
-}
-
-// What the event loop does after a handler returns: discard the windows closed by it.
-void JeterLesFermees() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Through the window system, as a user's click comes: press, release, and for a double

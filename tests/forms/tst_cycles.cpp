@@ -1,6 +1,6 @@
 // Windows opened and closed many times leave nothing behind: the sanitizer build reports
 // any leak at exit, and the counts below catch objects that stay alive.
-#include "forms/About.h"
+#include "Fenetres.h"
 #include "forms/Form1.h"
 #include "forms/OuvrirAPropos.h"
 
@@ -11,10 +11,6 @@
 #include <QWindow>
 
 namespace {
-
-void JeterLesFermees() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 struct Vivants {
     qsizetype widgets = QApplication::allWidgets().size();
@@ -41,11 +37,9 @@ void TestCycles::mille_APropos() {
 
     for (int i = 0; i < 1000; ++i) {
         OuvrirAPropos();
-        About* about = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<About*>(w))
-                about = a;
-        QVERIFY(about);
+        const QList<About*> ouvertes = FenetresAbout();
+        QCOMPARE(ouvertes.size(), 1);
+        About* about = ouvertes.first();
         QPointer<About> suivie = about;
         if (i % 2 == 0)
             QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("CommandOK")),

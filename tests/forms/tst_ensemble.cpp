@@ -1,25 +1,12 @@
 // Form1 and the About window together, as the program runs them.
+#include "Fenetres.h"
 #include "Ouverte.h"
-#include "forms/About.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
 namespace {
-
-QList<About*> FenetresAbout() {
-    QList<About*> fenetres;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = qobject_cast<About*>(w))
-            fenetres.append(about);
-    return fenetres;
-}
-
-// What the event loop does after a handler returns: discard the windows closed by it.
-void JeterLesFermees() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void FermerLesAbout() {
     for (About* a : FenetresAbout())
