@@ -44,6 +44,9 @@ dpkg-deb --contents "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/bin/velqui
 if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/velquin >"$dossier/velquin" 2>/dev/null; then
     file -b "$dossier/velquin" | grep -q ', stripped' ||
         manque "/usr/bin/velquin n'est pas allégé : $(file -b "$dossier/velquin")"
+    # Only system libraries: a search path of its own is what Debian's checks flag.
+    ! readelf -d "$dossier/velquin" | grep -q -e RPATH -e RUNPATH ||
+        manque "/usr/bin/velquin garde un chemin de recherche de bibliothèques"
 fi
 
 if simulation=$(apt-get install --simulate "$deb" 2>&1); then
