@@ -22,11 +22,8 @@ finir() {
 }
 trap finir EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/ecran" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$temp/ecran" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$temp/ecran")" XDG_RUNTIME_DIR=$temp
-export DISPLAY XDG_RUNTIME_DIR
+. outils/xvfb.sh
+demarrer_xvfb "$temp" || exit 1
 
 mkfifo "$temp/evenements"
 stdbuf -oL xev -root -event substructure >"$temp/evenements" &

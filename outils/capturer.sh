@@ -17,12 +17,8 @@ finir() {
 }
 trap finir EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/ecran" 2>"$temp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$temp/ecran" ] && break; sleep 0.1; done
-[ -s "$temp/ecran" ] || { echo "Xvfb ne démarre pas" >&2; cat "$temp/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$temp/ecran")" XDG_RUNTIME_DIR=$temp
-export DISPLAY XDG_RUNTIME_DIR
+. outils/xvfb.sh
+demarrer_xvfb "$temp" || exit 1
 
 ./build/defaut/velquin -platform xcb &
 programme=$!

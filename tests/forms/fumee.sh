@@ -20,12 +20,8 @@ echec() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/ecran" 2>"$temp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$temp/ecran" ] && break; sleep 0.1; done
-[ -s "$temp/ecran" ] || echec "Xvfb ne démarre pas : $(cat "$temp/xvfb.log")"
-DISPLAY=":$(cat "$temp/ecran")" XDG_RUNTIME_DIR=$temp
-export DISPLAY XDG_RUNTIME_DIR
+. "$(dirname "$0")/../../outils/xvfb.sh"
+demarrer_xvfb "$temp" || echec "pas de serveur X"
 
 "$velquin" -platform xcb >"$temp/velquin.log" 2>&1 &
 programme=$!

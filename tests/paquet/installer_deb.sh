@@ -52,19 +52,8 @@ commande=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.journal" &
-xvfb=$!
-i=0
-while [ ! -s "$travail/ecran" ]; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] && kill -0 "$xvfb" 2>/dev/null || {
-        echo "ÉCHEC : Xvfb ne démarre pas"
-        cat "$travail/xvfb.journal"
-        exit 1
-    }
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$travail/ecran")"
+. "$(dirname "$0")/../../outils/xvfb.sh"
+demarrer_xvfb "$travail" || { echo "ÉCHEC : pas de serveur X"; exit 1; }
 
 /usr/bin/velquin >"$travail/velquin.journal" 2>&1 &
 programme=$!

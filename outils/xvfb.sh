@@ -1,0 +1,20 @@
+# Lu par les scripts qui ont besoin d'un serveur X à eux : . outils/xvfb.sh
+# demarrer_xvfb DOSSIER : lance Xvfb sur un écran libre, l'attend (30 s au plus), exporte
+# DISPLAY et XDG_RUNTIME_DIR=DOSSIER (un dossier de mktemp -d, donc privé) et laisse son
+# numéro de processus dans $xvfb ; à l'appelant de l'arrêter.
+demarrer_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
+    xvfb=$!
+    attente=0
+    while [ ! -s "$1/ecran" ]; do
+        attente=$((attente + 1))
+        if [ "$attente" -gt 300 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+            echo "Xvfb ne démarre pas :" >&2
+            cat "$1/xvfb.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$1/ecran")" XDG_RUNTIME_DIR=$1
+    export DISPLAY XDG_RUNTIME_DIR
+}
