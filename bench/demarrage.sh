@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of Velquin against a bare Qt Widgets window of the same controls (bench/plancher):
 # wall time from launch to the window mapped, seen by an X client listening on the root
 # window, and peak resident memory (VmHWM) once the window is painted. Runs alternate under

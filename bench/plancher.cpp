@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up measure: a bare Qt Widgets window with the same
 // controls in the same places as Velquin's, nothing of ours behind it.
 #include <QApplication>

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/Calculateur.h"
 
 #include "calc/Formule.h"
+#include "calc/Unites.h"
 #include "runtime/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,10 +39,10 @@ void Calculateur::ChangerDuree(std::string_view texte) noexcept {
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
-    if (texte == "Année")
-        moisParUnite_ = 12;
-    else if (texte == "Mois")
-        moisParUnite_ = 1;
+    const auto* unite = std::find_if(Unites.begin(), Unites.end(),
+                                     [texte](const Unite& u) { return u.Nom == texte; });
+    if (unite != Unites.end())
+        moisParUnite_ = unite->MoisParUnite;
 }
 
 Resultats Calculateur::Calculer() const {

@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "calc/Unites.h"
 
 #include <string>
 #include <string_view>
@@ -43,5 +49,5 @@ private:
     double tauxMensuel_ = 0;
     double mensualite_ = 0;
     double nbUnites_ = 0;
-    double moisParUnite_ = 12;
+    double moisParUnite_ = Unites.front().MoisParUnite;
 };

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # velquin_verifier_adresse(adresse): stops the configure step unless the address is one
 # plain mailbox. The value ends up inside a C++ string literal and a mailto: link.
 #

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms/Form1.h"
 
+#include "calc/Unites.h"
 #include "forms/Controle.h"
 #include "forms/Etiquette.h"
 #include "forms/ListeUnites.h"
@@ -123,8 +128,8 @@ Form1::Form1(QWidget* parent)
 
 void Form1::Form_Load() {
     Label1->setText(QString::fromUtf8(Introduction));
-    Multi->addItem(QStringLiteral("Année"));
-    Multi->addItem(QStringLiteral("Mois"));
+    for (const Unite& unite : Unites)
+        Multi->addItem(QString::fromUtf8(unite.Nom.data(), qsizetype(unite.Nom.size())));
 }
 
 void Form1::Pret_Change() {

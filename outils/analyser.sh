@@ -1,15 +1,20 @@
 #!/bin/sh
-# Analyse statique de nos sources : mise en forme (.clang-format), clang-tidy (règles de
-# .clang-tidy), puis cppcheck ; échoue à la moindre remarque. Les fichiers viennent des compile_commands.json des constructions
-# defaut et fuzz : un fichier ajouté à une cible est analysé sans rien changer ici, ceux de Qt
-# et ceux générés sous build/ ne le sont pas.
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Analyse statique de nos sources : licences (reuse), mise en forme (.clang-format), clang-tidy
+# (règles de .clang-tidy), puis cppcheck ; échoue à la moindre remarque. Les fichiers viennent
+# des compile_commands.json des constructions essais et fuzz : un fichier ajouté à une cible
+# est analysé sans rien changer ici, ceux de Qt et ceux générés sous build/ ne le sont pas.
 set -eu
 cd "$(dirname "$0")/.."
 racine=$(pwd)
 nos_fichiers="^$racine/([^/]+\.(cpp|h)$|(calc|runtime|forms|resources|tests|bench)/)"
 
-cmake --preset defaut >/dev/null
-cmake --build --preset defaut >/dev/null
+cmake --preset essais >/dev/null
+cmake --build --preset essais >/dev/null
 cmake --preset fuzz >/dev/null
 
 run_clang_tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
@@ -35,17 +40,20 @@ sources() {
         grep -E "$2" | sort -u
 }
 
+echo "reuse"
+reuse lint --quiet || { reuse lint >&2; exit 1; }
+
 echo "clang-format"
 # shellcheck disable=SC2046
 clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h')
 
 echo "clang-tidy"
-tidy defaut "$nos_fichiers"
+tidy essais "$nos_fichiers"
 tidy fuzz "^$racine/tests/fuzz/"
 
 echo "cppcheck"
 # shellcheck disable=SC2046
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
     --library=qt --std=c++20 -q -I . \
-    $(sources defaut "$nos_fichiers") $(sources fuzz "^$racine/tests/fuzz/")
+    $(sources essais "$nos_fichiers") $(sources fuzz "^$racine/tests/fuzz/")
 echo "Analyse statique : aucune remarque"

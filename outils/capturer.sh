@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Refait docs/velquin.png : Velquin sous un serveur X virtuel, la première ligne d'exemple
 # tapée (5, 1000, 20, Année) puis le bouton pressé ; seule la fenêtre est gardée.
 # Puis docs/apropos.png : la fenêtre qu'ouvre le bouton « A Propos ».

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installe ce qui manque, construit Velquin et le lance.
 set -eu
 cd "$(dirname "$0")/.."

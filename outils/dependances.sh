@@ -1,11 +1,16 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installe les paquets Debian qui manquent, et seulement eux.
 #   outils/dependances.sh          de quoi construire et lancer Velquin
 #   outils/dependances.sh --tests  en plus, de quoi lancer tous les tests
 set -eu
 
-programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2 dpkg-dev file"
-tests="xvfb x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool clang libclang-rt-14-dev clang-tidy clang-format cppcheck"
+programme="cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 dpkg-dev file"
+tests="xvfb x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool clang libclang-rt-14-dev clang-tidy clang-format cppcheck libboost-dev reuse lintian mandoc weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzze le cœur de calcul pendant un temps borné (60 s par défaut) ; échoue à la moindre trouvaille.
 #   outils/fuzzer.sh [secondes]
 # Le corpus du dépôt est copié dans build/fuzz : le dépôt reste propre, et le corpus copié

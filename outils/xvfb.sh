@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lu par les scripts qui ont besoin d'un serveur X à eux : . outils/xvfb.sh
 # demarrer_xvfb DOSSIER : lance Xvfb sur un écran libre, l'attend (30 s au plus), exporte
 # DISPLAY et XDG_RUNTIME_DIR=DOSSIER (un dossier de mktemp -d, donc privé) et laisse son

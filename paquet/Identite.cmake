@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Who the program is to the desktop and to Debian; read by paquet/ and by its tests.
 set(VELQUIN_ID fr.velquin.Velquin)
 # Day of the version line "version 1 du 21/10/2006".

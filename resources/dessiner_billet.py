@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the About window's picture: the two faces of a banknote, one above the other,
 140 x 149 pixels, as a PNG with a transparent gap. Standard library only.
 

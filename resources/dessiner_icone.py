@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program icon, a tilted green banknote among coins, as a 32 x 32 XPM.
 
 Rerun after a change:  python3 resources/dessiner_icone.py > resources/velquin.xpm

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velquin_icones IMAGE [--png TAILLE FICHIER] [--svg FICHIER] [--ico FICHIER]...
 #include "paquet/icones/Icones.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unrounded amounts against a 113-bit reference computed from the same stored doubles.
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"

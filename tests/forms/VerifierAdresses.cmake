@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs cmake/AdresseContact.cmake on each address as the configure step would, and checks that
 # it is accepted, or refused with the French message that names the fault.
 #   cmake -DMODULE=.../cmake/AdresseContact.cmake -P VerifierAdresses.cmake

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X window to close as a window manager would, with WM_DELETE_WINDOW: under a bare
 // X server nothing else closes a window politely.
 #include <X11/Xlib.h>

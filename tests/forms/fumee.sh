@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Velquin sur un vrai serveur X : démarre Xvfb, lance le programme avec la plateforme xcb,
 # attend (borné) sa fenêtre « Velquin » montrée en 700 x 319, la ferme, et attend la fin
 # du programme. C'est ce test qui voit un greffon de plateforme ou une bibliothèque absents.

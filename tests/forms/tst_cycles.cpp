@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows opened and closed many times leave nothing behind: the sanitizer build reports
 // any leak at exit, and the counts below catch objects that stay alive.
 #include "Fenetres.h"

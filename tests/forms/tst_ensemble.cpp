@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 and the About window together, as the program runs them.
 #include "Fenetres.h"
 #include "Ouverte.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One input is a session on one Calculateur, one operation per line. The line's first byte
 // picks the operation, the rest is its text; "\" takes the next byte as it is, so a text may
 // hold any byte, a new line included.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bureau.sh RACINE ID
 # Validates the installed desktop entry and checks that what it names is installed with it.
 set -eu

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # installation.sh CONSTRUCTION RACINE ATTENDUS
 # Installs the build into an empty prefix and compares what lands there with the list.
 set -eu

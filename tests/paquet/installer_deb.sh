@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # installer_deb.sh DOSSIER ATTENDUS ACTIF
 # On the CI machine only (root and CI=true): installs the package built by paquet_deb.sh,
 # starts the installed program under a private Xvfb, sees its window, closes it, removes

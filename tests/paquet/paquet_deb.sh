@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # paquet_deb.sh CONSTRUCTION DOSSIER ATTENDUS
 # Builds the Debian package with CPack, reads its control fields and contents, and asks apt
 # whether it would install here. Installs nothing.

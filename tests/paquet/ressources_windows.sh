@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # ressources_windows.sh SCRIPT_RC ICO DOSSIER
 # Compiles the Windows resource script with MinGW's windres and reads back the icon and
 # the version record from the compiled resource.
