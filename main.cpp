@@ -8,7 +8,12 @@
 #include "runtime/Demarrage.h"
 
 int main(int argc, char** argv) {
-    const Projet velquin{NomProgramme, VersionProgramme, IdentifiantBureau, IconeProgramme,
+    const Projet velquin{NomProgramme,
+                         VersionProgramme,
+                         IdentifiantBureau,
+                         CommandeProgramme,
+                         AdresseContact,
+                         IconeProgramme,
                          []() -> std::unique_ptr<QWidget> { return std::make_unique<Form1>(); }};
     return Demarrer(argc, argv, velquin);
 }

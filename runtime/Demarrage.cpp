@@ -4,10 +4,18 @@
 
 #include "runtime/Demarrage.h"
 
+#include "runtime/Affichage.h"
+#include "runtime/Francais.h"
+#include "runtime/LigneCommande.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,10 +23,59 @@ QString Texte(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+void Ecrire(std::FILE* flux, std::string_view texte) {
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+    std::fflush(flux);
+}
+
+// Une fenêtre sans parent (A Propos, par exemple) n'appartient à personne : quand quit()
+// arrête la boucle, elle resterait. Les fenêtres à parent partent avec lui.
+void DetruireLesFenetres() {
+    QList<QPointer<QWidget>> restantes;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (!fenetre->parentWidget())
+            restantes.append(fenetre);
+    for (const QPointer<QWidget>& fenetre : restantes)
+        delete fenetre.data();
+}
+
+char optionPlateforme[] = "-platform";
+char plateformeWayland[] = "wayland";
+
 } // namespace
 
-int Demarrer(int& argc, char** argv, const Projet& projet) {
-    QApplication application(argc, argv);
+int Demarrer(int argc, char** argv, const Projet& projet) {
+    const Commande commande = LireLigneCommande(argc, argv, projet.Commande);
+    switch (commande.Faire) {
+    case Commande::Suite::Aide:
+        Ecrire(stdout, TexteAide(projet.Commande, projet.Adresse));
+        return 0;
+    case Commande::Suite::Version:
+        Ecrire(stdout, std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
+        return 0;
+    case Commande::Suite::Erreur:
+        Ecrire(stderr, commande.Erreur + "\n");
+        return 2;
+    case Commande::Suite::Lancer:
+        break;
+    }
+
+    std::vector<char*> arguments(argv, argv + argc);
+    switch (ChoisirAffichage(commande, LireEnvironnement())) {
+    case Affichage::Aucun:
+        Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
+        return 1;
+    case Affichage::Wayland:
+        arguments.insert(arguments.begin() + 1, {optionPlateforme, plateformeWayland});
+        break;
+    case Affichage::Laisser:
+        break;
+    }
+    int nombre = int(arguments.size());
+    arguments.push_back(nullptr);
+
+    QApplication application(nombre, arguments.data());
+    ParlerFrancais(application);
     QApplication::setApplicationName(Texte(projet.Nom));
     QApplication::setApplicationVersion(Texte(projet.Version));
     QGuiApplication::setDesktopFileName(Texte(projet.Bureau));
@@ -28,7 +85,6 @@ int Demarrer(int& argc, char** argv, const Projet& projet) {
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->show();
     const int code = QApplication::exec();
-    // The loop may also stop with the window still open, when something calls quit().
-    delete fenetre.data();
+    DetruireLesFenetres();
     return code;
 }

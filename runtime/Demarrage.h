@@ -10,16 +10,21 @@
 class QIcon;
 class QWidget;
 
-// What the entry point tells the start routine. Factories, not objects: no icon and no
-// widget may exist before the QApplication.
+// Ce que le point d'entrée dit à la routine de démarrage. Des fabriques, pas des objets :
+// ni icône ni widget ne peut exister avant la QApplication.
 struct Projet {
     std::string_view Nom;
     std::string_view Version;
-    std::string_view Bureau; // the desktop entry's name, without ".desktop"
+    std::string_view Bureau;   // le nom de l'entrée de bureau, sans « .desktop »
+    std::string_view Commande; // le nom de l'exécutable, pour l'aide et les messages
+    std::string_view Adresse;  // où écrire, dit par l'aide
     QIcon (*Icone)();
     std::unique_ptr<QWidget> (*FenetreDemarrage)();
 };
 
-// Creates the application, shows the start-up window and delivers events until no window
-// of the program remains. Every window closed is destroyed. Returns the exit code.
-int Demarrer(int& argc, char** argv, const Projet& projet);
+// Lit la ligne de commande (aide, version, erreur d'usage : code 0, 0 ou 2, sans fenêtre),
+// vérifie qu'un affichage répond (sinon code 1), crée l'application, montre la fenêtre de
+// démarrage et distribue les événements jusqu'à ce qu'aucune fenêtre du programme ne reste.
+// Toute fenêtre fermée est détruite, et celles encore ouvertes quand la boucle s'arrête le
+// sont à la fin. Rend le code de sortie.
+int Demarrer(int argc, char** argv, const Projet& projet);

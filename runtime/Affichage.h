@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Commande;
+
+// Ce que Qt verra de l'environnement pour choisir sa plateforme.
+struct Environnement {
+    std::string Plateforme;    // QT_QPA_PLATFORM
+    std::string Ecran;         // DISPLAY
+    std::string Wayland;       // WAYLAND_DISPLAY
+    std::string Dossier;       // XDG_RUNTIME_DIR, où vivent les prises Wayland
+    bool PriseWayland = false; // WAYLAND_SOCKET : une connexion déjà ouverte, héritée
+};
+
+Environnement LireEnvironnement();
+
+// Laisser : Qt trouve son affichage seul. Wayland : seul Wayland répond, alors que Qt
+// essaierait X11 et abandonnerait. Aucun : ni l'un ni l'autre, Qt s'arrêterait en anglais.
+enum class Affichage { Laisser, Wayland, Aucun };
+
+// Un ou deux connect() sur des prises locales : rien de mesurable au démarrage. Un écran X
+// distant (« hote:0 ») n'est pas sondé, pour ne jamais attendre le réseau.
+Affichage ChoisirAffichage(const Commande& commande, const Environnement& environnement);
+
+bool EcranXJoignable(std::string_view ecran);
+bool WaylandJoignable(std::string_view nom, std::string_view dossier);
+
+inline constexpr std::string_view MessageSansAffichage =
+    "Velquin est un programme graphique : aucun affichage n'est disponible (ni X11 ni Wayland).";

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/Demarrage.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+// Ce que la fenêtre de démarrage a vu de l'application, et ce qui a été détruit.
+struct Constat {
+    bool applicationAvantFenetre = false;
+    QString nom, version, bureau;
+    bool icone = false;
+    bool montree = false;
+    bool detruite = false;
+    bool autreEncoreOuverte = false;
+    bool autreDetruite = false;
+    bool droiteAGauche = false;
+    QString style;
+    QString copier; // un texte de Qt, traduit ou non
+};
+Constat constat;
+
+enum class Fin { Fermeture, FermetureAvecUneAutre, Arret, ArretAvecUneAutre, SortieAvecUneAutre };
+Fin fin = Fin::Fermeture;
+QWidget* autre = nullptr; // une seconde fenêtre sans parent, comme A Propos
+
+void OuvrirUneAutre() {
+    autre = new QWidget;
+    autre->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(autre, &QObject::destroyed, [] { constat.autreDetruite = true; });
+    autre->show();
+}
+
+class Sonde : public QWidget {
+public:
+    ~Sonde() override {
+        constat.detruite = true;
+        if (autre && fin == Fin::FermetureAvecUneAutre) {
+            constat.autreEncoreOuverte = autre->isVisible();
+            QTimer::singleShot(0, autre, &QWidget::close);
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent*) override {
+        constat.montree = true;
+        constat.nom = QApplication::applicationName();
+        constat.version = QApplication::applicationVersion();
+        constat.bureau = QGuiApplication::desktopFileName();
+        constat.icone = !QApplication::windowIcon().isNull();
+        constat.droiteAGauche = QApplication::isRightToLeft();
+        constat.style = QApplication::style()->name();
+        constat.copier = QCoreApplication::translate("QLineEdit", "&Copy");
+        switch (fin) {
+        case Fin::Arret:
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return;
+        case Fin::ArretAvecUneAutre:
+            OuvrirUneAutre();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return;
+        case Fin::SortieAvecUneAutre:
+            // exit(), contrairement à quit(), ne demande à aucune fenêtre de se fermer.
+            OuvrirUneAutre();
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            return;
+        case Fin::FermetureAvecUneAutre:
+            OuvrirUneAutre();
+            // Si la fenêtre fermée survivait à sa fermeture, celle-ci ne se fermerait jamais.
+            QTimer::singleShot(10000, autre, &QWidget::close);
+            break;
+        case Fin::Fermeture:
+            break;
+        }
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+};
+
+QIcon Carre() {
+    QPixmap carre(16, 16);
+    carre.fill(Qt::darkGreen);
+    return QIcon(carre);
+}
+
+std::unique_ptr<QWidget> NouvelleSonde() {
+    constat.applicationAvantFenetre = QApplication::instance() != nullptr;
+    return std::make_unique<Sonde>();
+}
+
+// Lance la routine de démarrage comme le ferait main(), avec ces options après le programme.
+int Lancer(const QStringList& options) {
+    std::vector<QByteArray> textes{QByteArrayLiteral("tst_demarrage")};
+    for (const QString& option : options)
+        textes.push_back(option.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& texte : textes)
+        argv.push_back(texte.data());
+    argv.push_back(nullptr);
+    autre = nullptr;
+    return Demarrer(int(textes.size()), argv.data(),
+                    {"Essai", "9.8.7", "org.exemple.Essai", "essai", "essai@exemple.org", Carre,
+                     NouvelleSonde});
+}
+
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private slots:
+    void demarrer_data();
+    void demarrer();
+    void optionsDeQt_data();
+    void optionsDeQt();
+};
+
+void TestDemarrage::demarrer_data() {
+    QTest::addColumn<Fin>("maniere");
+    // clang-format off
+    QTest::newRow("la fenêtre fermée")                      << Fin::Fermeture;
+    QTest::newRow("fermée, une autre restant ouverte")      << Fin::FermetureAvecUneAutre;
+    QTest::newRow("la boucle arrêtée, fenêtre ouverte")     << Fin::Arret;
+    QTest::newRow("la boucle arrêtée, une autre ouverte")   << Fin::ArretAvecUneAutre;
+    QTest::newRow("la boucle quittée, une autre ouverte")   << Fin::SortieAvecUneAutre;
+    // clang-format on
+}
+
+void TestDemarrage::demarrer() {
+    QFETCH(Fin, maniere);
+    constat = {};
+    fin = maniere;
+
+    QCOMPARE(Lancer({}), 0);
+    QVERIFY(constat.applicationAvantFenetre);
+    QVERIFY(constat.montree);
+    QCOMPARE(constat.nom, QStringLiteral("Essai"));
+    QCOMPARE(constat.version, QStringLiteral("9.8.7"));
+    QCOMPARE(constat.bureau, QStringLiteral("org.exemple.Essai"));
+    QVERIFY(constat.icone);
+    QVERIFY(constat.detruite);
+    if (maniere == Fin::FermetureAvecUneAutre)
+        QVERIFY2(constat.autreEncoreOuverte, "détruite seulement à la fin du programme");
+    if (maniere == Fin::FermetureAvecUneAutre || maniere == Fin::ArretAvecUneAutre ||
+        maniere == Fin::SortieAvecUneAutre)
+        QVERIFY2(constat.autreDetruite, "la seconde fenêtre survit au programme");
+    QVERIFY(!QApplication::instance());
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_fr.qm")))
+        QCOMPARE(constat.copier, QStringLiteral("Cop&ier"));
+    else
+        QCOMPARE(constat.copier, QStringLiteral("&Copy"));
+}
+
+// Les options de Qt passent la lecture de la ligne de commande et arrivent à Qt.
+void TestDemarrage::optionsDeQt_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("droiteAGauche");
+    QTest::addColumn<QString>("style");
+    // Qt garde -reverse et le style d'une application à la suivante : chaque ligne donne son
+    // style, et celles à -reverse viennent en dernier.
+    // clang-format off
+    QTest::newRow("aucune")                    << QStringList{}                                                                      << false << QStringLiteral("fusion");
+    QTest::newRow("-style windows")            << QStringList{QStringLiteral("-style"), QStringLiteral("windows")}                   << false << QStringLiteral("windows");
+    QTest::newRow("-style fusion -reverse")    << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")} << true << QStringLiteral("fusion");
+    QTest::newRow("--reverse --style=windows") << QStringList{QStringLiteral("--reverse"), QStringLiteral("--style=windows")}         << true  << QStringLiteral("windows");
+    // clang-format on
+}
+
+void TestDemarrage::optionsDeQt() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, droiteAGauche);
+    QFETCH(QString, style);
+    constat = {};
+    fin = Fin::Fermeture;
+
+    QCOMPARE(Lancer(options), 0);
+    QVERIFY(constat.montree);
+    QCOMPARE(constat.droiteAGauche, droiteAGauche);
+    QCOMPARE(constat.style, style);
+}
+
+QTEST_APPLESS_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
