@@ -4,11 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Start-up of Velquin against a bare Qt Widgets window of the same controls (bench/plancher):
-# wall time from launch to the window mapped, seen by an X client listening on the root
-# window, and peak resident memory (VmHWM) once the window is painted. Runs alternate under
-# one Xvfb; medians are printed with the ratios to the floor.
-#   sh bench/demarrage.sh [TOURS]        (11 by default; build/defaut must be built)
+# Démarrage de Velquin face à une fenêtre Qt Widgets nue aux mêmes contrôles (bench/plancher) :
+# temps réel du lancement à la fenêtre affichée, vu par un client X à l'écoute de la fenêtre
+# racine, et mémoire résidente maximale (VmHWM) une fois la fenêtre peinte. Les lancements
+# alternent sous un même Xvfb ; on affiche les médianes et leur rapport au plancher.
+#   sh bench/demarrage.sh [TOURS]        (11 par défaut ; build/defaut doit être construit)
 set -eu
 cd "$(dirname "$0")/.."
 tours=${1:-11}
@@ -18,28 +18,20 @@ for p in "$velquin" "$plancher"; do
     [ -x "$p" ] || { echo "$p manque : cmake --build --preset defaut" >&2; exit 1; }
 done
 
-temp=$(mktemp -d)
-xvfb="" xev=""
-finir() {
-    [ -n "$xev" ] && kill "$xev" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$temp"
-}
-trap finir EXIT
-
 . outils/xvfb.sh
+preparer_temp
 demarrer_xvfb "$temp" || exit 1
 
 mkfifo "$temp/evenements"
 stdbuf -oL xev -root -event substructure >"$temp/evenements" &
-xev=$!
+arreter_a_la_fin $!
 exec 4<"$temp/evenements"
-# xev prints nothing until an event comes: leave it time to start listening.
+# xev n'écrit rien avant le premier événement : lui laisser le temps de se mettre à l'écoute.
 sleep 1
 
-mesurer() { # programme fichier : one launch, appends "microseconds kilobytes"
+mesurer() { # programme fichier : un lancement, ajoute « microsecondes kilooctets »
     debut=$(date +%s%N)
-    "$1" -platform xcb >/dev/null 2>&1 &
+    "$1" >/dev/null 2>&1 &
     pid=$!
     while read -r ligne <&4; do
         case $ligne in MapNotify*) break ;; esac
@@ -75,6 +67,6 @@ awk -v n="$tours" -v tv="$tv" -v tp="$tp" -v mv="$mv" -v mp="$mp" 'BEGIN {
     printf "%-10s %12s %14s\n", "", "démarrage", "mémoire max"
     printf "%-10s %9.1f ms %11.1f Mo\n", "velquin", tv / 1000, mv / 1024
     printf "%-10s %9.1f ms %11.1f Mo\n", "plancher", tp / 1000, mp / 1024
-    printf "rapport du temps %.3f (visé <= 1,15) ; écart de mémoire %+.1f Mo (visé <= 5)\n",
+    printf "rapport du temps %.3f (visé <= 1,05) ; écart de mémoire %+.1f Mo (visé <= 5)\n",
         tv / tp, (mv - mp) / 1024
 }'

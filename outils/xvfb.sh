@@ -3,12 +3,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Lu par les scripts qui ont besoin d'un serveur X à eux : . outils/xvfb.sh
+
+# preparer_temp : crée un dossier privé dans $temp et pose le piège qui, à la sortie du
+# script, arrête les processus confiés à arreter_a_la_fin puis retire le dossier.
+preparer_temp() {
+    temp=$(mktemp -d)
+    a_arreter=""
+    trap finir_temp EXIT
+}
+arreter_a_la_fin() { # pid
+    a_arreter="$a_arreter $1"
+}
+finir_temp() {
+    for pid in $a_arreter; do
+        kill "$pid" 2>/dev/null
+    done
+    rm -rf "$temp"
+}
+
 # demarrer_xvfb DOSSIER : lance Xvfb sur un écran libre, l'attend (30 s au plus), exporte
 # DISPLAY et XDG_RUNTIME_DIR=DOSSIER (un dossier de mktemp -d, donc privé) et laisse son
-# numéro de processus dans $xvfb ; à l'appelant de l'arrêter.
+# numéro de processus dans $xvfb ; il est arrêté à la fin si preparer_temp a servi, sinon
+# c'est à l'appelant de l'arrêter.
 demarrer_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
     xvfb=$!
+    a_arreter="${a_arreter:-} $xvfb"
     attente=0
     while [ ! -s "$1/ecran" ]; do
         attente=$((attente + 1))
