@@ -48,7 +48,7 @@ bool PrefixeQt(std::string_view nom) {
     return false;
 }
 
-Commande Erreur(std::string_view commande, std::string texte) {
+Commande Erreur(std::string_view commande, const std::string& texte) {
     Commande c;
     c.Faire = Commande::Suite::Erreur;
     c.Erreur = std::string(commande) + " : " + texte + "\nEssayez « " + std::string(commande) +

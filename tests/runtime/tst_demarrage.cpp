@@ -105,6 +105,7 @@ int Lancer(const QStringList& options) {
     for (const QString& option : options)
         textes.push_back(option.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(textes.size() + 1);
     for (QByteArray& texte : textes)
         argv.push_back(texte.data());
     argv.push_back(nullptr);

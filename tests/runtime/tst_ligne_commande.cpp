@@ -17,6 +17,7 @@ Commande Lire(const QStringList& options) {
     for (const QString& option : options)
         textes.push_back(option.toUtf8());
     std::vector<const char*> argv;
+    argv.reserve(textes.size());
     for (const QByteArray& texte : textes)
         argv.push_back(texte.constData());
     return LireLigneCommande(int(argv.size()), argv.data(), "velquin");
