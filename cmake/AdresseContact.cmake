@@ -2,10 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# velquin_verifier_adresse(adresse): stops the configure step unless the address is one
-# plain mailbox. The value ends up inside a C++ string literal and a mailto: link.
+# velquin_verifier_adresse(adresse) : arrête la configuration sauf pour une seule boîte aux
+# lettres simple. La valeur finit dans une chaîne C++, un lien mailto: et les manuels.
 #
-# Also usable on its own:  cmake -DADRESSE=contact@velquin.fr -P cmake/AdresseContact.cmake
+# S'emploie aussi seul :  cmake -DADRESSE=contact@velquin.fr -P cmake/AdresseContact.cmake
 
 function(velquin_verifier_adresse adresse)
   set(debut "L'adresse de contact « ${adresse} » est refusée")
@@ -15,7 +15,8 @@ function(velquin_verifier_adresse adresse)
     message(FATAL_ERROR "L'adresse de contact est vide. ${conseil}.")
   endif()
 
-  # CMake strings hold no NUL; the other controls, DEL included, are listed by code.
+  # Une chaîne CMake ne contient pas de NUL ; les autres caractères de contrôle, DEL compris,
+  # sont donnés par leur code.
   string(ASCII 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29
                30 31 127 controles)
   if(adresse MATCHES "[${controles}]")
@@ -32,7 +33,7 @@ function(velquin_verifier_adresse adresse)
     message(FATAL_ERROR "${debut} : les guillemets et les barres obliques inverses n'y ont pas leur place. ${conseil}.")
   endif()
 
-  # A display name, a list or a quoted local part is not one plain mailbox.
+  # Un nom affiché, une liste ou une partie locale entre guillemets ne sont pas une boîte simple.
   if(adresse MATCHES "[][<>(),;:]")
     message(FATAL_ERROR "${debut} : une seule adresse, sans nom ni crochets ni virgules ni deux-points ni points-virgules. ${conseil}.")
   endif()

@@ -2,15 +2,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Who the program is to the desktop and to Debian; read by paquet/ and by its tests.
+# Qui est le programme pour le bureau et pour Debian ; lu par paquet/ et par ses tests.
 set(VELQUIN_ID fr.velquin.Velquin)
-# Day of the version line "version 1 du 21/10/2006".
+# Jour de la ligne de version « version 1 du 21/10/2006 », date de la version du paquet.
 set(VELQUIN_DATE_VERSION 2006-10-21)
 set(VELQUIN_SITE "https://velquin.fr" CACHE STRING
   "Site du programme : page d'accueil, et adresse où docs/ est publié pour la capture d'écran")
 set(VELQUIN_MAINTENEUR "Velquin <${VELQUIN_ADRESSE_CONTACT}>" CACHE STRING
   "Responsable du paquet Debian")
-# Enlarged icon sizes, each a whole multiple of the 32 x 32 original.
+# Tailles des icônes agrandies, chacune un multiple entier de l'original de 32 x 32.
 set(VELQUIN_TAILLES_ICONE 32 64 128 256)
-# Where the configured Windows resource script lands.
+# Où arrivent les fichiers configurés : script de ressources Windows, manuels, copyright.
 set(VELQUIN_DOSSIER_PAQUET ${PROJECT_BINARY_DIR}/paquet)

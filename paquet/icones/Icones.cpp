@@ -46,7 +46,7 @@ QString DessinerEnSvg(const QImage& image) {
 
 namespace {
 
-// Rows of a BMP are padded to whole 32-bit words.
+// Les lignes d'un BMP sont complétées jusqu'à un mot de 32 bits.
 int OctetsParLigne(int largeur, int bitsParPixel) {
     return (largeur * bitsParPixel + 31) / 32 * 4;
 }
@@ -60,7 +60,7 @@ QByteArray EmballerEnIco(const QImage& image) {
     if (largeur < 1 || hauteur < 1 || largeur > 256 || hauteur > 256)
         return {};
 
-    // Index 0 is black: transparent pixels must draw black under their mask bit.
+    // L'indice 0 est le noir : un pixel transparent doit dessiner du noir sous son bit de masque.
     QList<QRgb> palette{qRgb(0, 0, 0)};
     QList<int> indices(qsizetype(largeur) * hauteur, 0);
     for (int y = 0; y < hauteur; ++y)
@@ -91,7 +91,7 @@ QByteArray EmballerEnIco(const QImage& image) {
     flux << quint16(0) << quint16(1) << quint16(1);
     flux << quint8(largeur & 0xFF) << quint8(hauteur & 0xFF) << quint8(16) << quint8(0)
          << quint16(1) << quint16(4) << quint32(tailleBitmap) << quint32(6 + 16);
-    // The bitmap's height counts the colour rows and the mask rows.
+    // La hauteur du bitmap compte les lignes de couleur et celles du masque.
     flux << quint32(40) << qint32(largeur) << qint32(2 * hauteur) << quint16(1) << quint16(4)
          << quint32(0) << quint32(tailleImage) << qint32(0) << qint32(0) << quint32(16)
          << quint32(0);
@@ -99,7 +99,7 @@ QByteArray EmballerEnIco(const QImage& image) {
         const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
         flux << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
     }
-    // Bottom row first, as in every BMP.
+    // La ligne du bas d'abord, comme dans tout BMP.
     for (int y = hauteur - 1; y >= 0; --y) {
         QByteArray ligne(ligneCouleurs, '\0');
         for (int x = 0; x < largeur; ++x)

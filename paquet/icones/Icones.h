@@ -8,15 +8,15 @@
 #include <QImage>
 #include <QString>
 
-// The 32 x 32 pixel art in the forms the desktops want, every pixel kept sharp.
+// Le dessin de 32 x 32 pixels sous les formes que veulent les bureaux, chaque pixel net.
 
-// Nearest-neighbour enlargement to taille x taille.
+// Agrandissement au plus proche voisin jusqu'à taille x taille.
 QImage Agrandir(const QImage& image, int taille);
 
-// One rectangle per run of same-coloured pixels in a row; transparent pixels draw nothing.
+// Un rectangle par suite de pixels de même couleur sur une ligne ; les transparents rien.
 QString DessinerEnSvg(const QImage& image);
 
-// A Windows icon with one 4-bit image (16 colours, transparency in the mask).
-// Black is always in its palette, as transparent pixels draw black under their mask bit.
-// Empty when that palette would pass 16 entries, or a pixel is neither opaque nor transparent.
+// Une icône Windows d'une image de 4 bits (16 couleurs, transparence dans le masque). Le noir
+// est toujours dans sa palette : un pixel transparent dessine du noir sous son bit de masque.
+// Vide quand la palette dépasserait 16 couleurs, ou qu'un pixel n'est ni opaque ni transparent.
 QByteArray EmballerEnIco(const QImage& image);

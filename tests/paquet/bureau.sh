@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # bureau.sh RACINE ID
-# Validates the installed desktop entry and checks that what it names is installed with it.
+# Valide l'entrée de bureau installée et vérifie que ce qu'elle nomme est installé avec elle.
 set -eu
 racine=$1 id=$2
 entree=$racine/share/applications/$id.desktop

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # installation.sh CONSTRUCTION RACINE ATTENDUS
-# Installs the build into an empty prefix and compares what lands there with the list.
+# Installe la construction dans un préfixe vide et compare ce qui y arrive à la liste.
 set -eu
 construction=$1 racine=$2 attendus=$3
 

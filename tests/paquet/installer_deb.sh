@@ -4,12 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# installer_deb.sh DOSSIER ATTENDUS ACTIF
-# On the CI machine only (root and CI=true): installs the package built by paquet_deb.sh,
-# starts the installed program under a private Xvfb, sees its window, closes it, removes
-# the package and checks that nothing of it is left.
+# installer_deb.sh DOSSIER ATTENDUS ACTIF VERSION
+# Sur la machine d'intégration seulement (root et CI=true) : installe le paquet fait par
+# paquet_deb.sh, lance le programme installé sous un Xvfb à lui, voit sa fenêtre, la ferme,
+# retire le paquet et vérifie qu'il n'en reste rien.
 set -eu
-dossier=$1 attendus=$2 actif=$3
+dossier=$1 attendus=$2 actif=$3 version=$4
 export LC_ALL=C DEBIAN_FRONTEND=noninteractive
 
 if [ "$actif" != ON ]; then
@@ -20,7 +20,7 @@ if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
     echo "Installation réelle sautée : elle n'a lieu qu'en root avec CI=true, sur la machine d'intégration."
     exit 77
 fi
-deb=$(cd "$dossier" && pwd)/velquin_1.0.0.0_$(dpkg --print-architecture).deb
+deb=$(cd "$dossier" && pwd)/velquin_${version}_$(dpkg --print-architecture).deb
 id=$(sed -n 's|^share/applications/\(.*\)\.desktop$|\1|p' "$attendus")
 
 installe() { dpkg-query -W -f='${Status}' velquin 2>/dev/null | grep -q 'install ok installed'; }
@@ -30,7 +30,7 @@ xvfb="" programme="" a_retirer=""
 nettoyer() {
     [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    # A failure half-way must not leave the package on the machine.
+    # Un échec à mi-chemin ne doit pas laisser le paquet sur la machine.
     [ -n "$a_retirer" ] && installe && apt-get remove --purge -y -qq velquin >/dev/null 2>&1 || true
     rm -rf "$travail"
 }
@@ -47,7 +47,7 @@ installe || {
     echo "ÉCHEC : velquin n'est pas installé après apt-get install"
     exit 1
 }
-[ "$(dpkg-query -W -f='${Version}' velquin)" = 1.0.0.0 ] || {
+[ "$(dpkg-query -W -f='${Version}' velquin)" = "$version" ] || {
     echo "ÉCHEC : version installée $(dpkg-query -W -f='${Version}' velquin)"
     exit 1
 }

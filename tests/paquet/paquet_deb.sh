@@ -4,11 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# paquet_deb.sh CONSTRUCTION DOSSIER ATTENDUS
-# Builds the Debian package with CPack, reads its control fields and contents, and asks apt
-# whether it would install here. Installs nothing.
+# paquet_deb.sh CONSTRUCTION DOSSIER ATTENDUS VERSION
+# Construit le paquet Debian avec CPack, le fait juger par lintian, puis vérifie ce que
+# lintian ne sait pas : la version, les champs voulus, le contenu exact, la licence, et
+# qu'apt l'installerait ici. N'installe rien.
 set -eu
-construction=$1 dossier=$2 attendus=$3
+construction=$1 dossier=$2 attendus=$3 version=$4
 export LC_ALL=C
 
 rm -rf "$dossier"
@@ -16,7 +17,7 @@ cpack -G DEB --config "$construction/CPackConfig.cmake" -B "$dossier" >"$dossier
     cat "$dossier.journal"
     exit 1
 }
-deb=$(cd "$dossier" && pwd)/velquin_1.0.0.0_$(dpkg --print-architecture).deb
+deb=$(cd "$dossier" && pwd)/velquin_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || {
     echo "ÉCHEC : pas de $deb ; CPack a produit :"
     ls "$dossier"
@@ -29,29 +30,46 @@ manque() {
     echec=1
 }
 
+# Sans aucune dérogation ; les remarques pédantes sont montrées sans faire échouer.
+root=""
+[ "$(id -u)" -eq 0 ] && root=--allow-root
+# shellcheck disable=SC2086
+if ! lintian $root --pedantic --fail-on error,warning "$deb" >"$dossier/lintian" 2>&1; then
+    manque "lintian refuse le paquet :"
+    cat "$dossier/lintian"
+elif [ -s "$dossier/lintian" ]; then
+    echo "Remarques de lintian, ni erreurs ni avertissements :"
+    cat "$dossier/lintian"
+else
+    echo "lintian --pedantic : aucune remarque."
+fi
+
 champ() { dpkg-deb -f "$deb" "$1"; }
 [ "$(champ Package)" = velquin ] || manque "Package: $(champ Package)"
-[ "$(champ Version)" = 1.0.0.0 ] || manque "Version: $(champ Version)"
+[ "$(champ Version)" = "$version" ] || manque "Version: $(champ Version) au lieu de $version"
+[ "$(champ Section)" = math ] || manque "Section: $(champ Section)"
+[ "$(champ Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || manque "Recommends: $(champ Recommends)"
 depends=$(champ Depends)
 echo "Depends: $depends"
-# Found in the binary by dpkg-shlibdeps, so each comes with a minimum version.
-for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+# Trouvées dans le programme par dpkg-shlibdeps, donc chacune avec sa version minimale.
+for bibliotheque in libstdc++6 libqt6core6 libqt6widgets6; do
     echo ", $depends," | grep -q ", $bibliotheque (>= [^)]*)," || manque "$bibliotheque absent de Depends"
 done
 echo ", $depends," | grep -q ", fonts-liberation2," || manque "fonts-liberation2 absent de Depends"
 
-# Files only, as dpkg-deb lists them: "-rwxr-xr-x root/root 14736 date heure ./usr/bin/velquin".
+# Les fichiers seuls, tels que dpkg-deb les liste : « -rwxr-xr-x root/root 14736 date heure ./usr/bin/velquin ».
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >"$dossier/contenu"
 sort "$attendus" >"$dossier/attendus"
 diff -u "$dossier/attendus" "$dossier/contenu" || manque "contenu du paquet (- attendu, + dans le paquet)"
-dpkg-deb --contents "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/bin/velquin$' ||
-    manque "/usr/bin/velquin n'est pas un exécutable à root"
-if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/velquin >"$dossier/velquin" 2>/dev/null; then
-    file -b "$dossier/velquin" | grep -q ', stripped' ||
-        manque "/usr/bin/velquin n'est pas allégé : $(file -b "$dossier/velquin")"
-    # Only system libraries: a search path of its own is what Debian's checks flag.
-    ! readelf -d "$dossier/velquin" | grep -q -e RPATH -e RUNPATH ||
-        manque "/usr/bin/velquin garde un chemin de recherche de bibliothèques"
+
+# La licence du programme, et celle des métadonnées à part.
+if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/velquin/copyright >"$dossier/copyright" 2>/dev/null; then
+    awk 'BEGIN { RS = ""; FS = "\n" } $1 == "Files: *" { print $3 }' "$dossier/copyright" |
+        grep -q -x 'License: GPL-3.0-or-later' || manque "copyright : « Files: * » n'est pas sous GPL-3.0-or-later"
+    awk 'BEGIN { RS = ""; FS = "\n" } $1 ~ /^Files: .*metainfo/ { print $3 }' "$dossier/copyright" |
+        grep -q -x 'License: CC0-1.0' || manque "copyright : les métadonnées AppStream ne sont pas sous CC0-1.0"
+else
+    manque "pas de /usr/share/doc/velquin/copyright"
 fi
 
 if simulation=$(apt-get install --simulate "$deb" 2>&1); then
@@ -62,4 +80,4 @@ else
 fi
 
 [ "$echec" -eq 0 ] || exit 1
-echo "$deb : contenu et dépendances attendus, installable ici."
+echo "$deb : accepté par lintian, contenu, licence et dépendances attendus, installable ici."

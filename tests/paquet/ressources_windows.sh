@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # ressources_windows.sh SCRIPT_RC ICO DOSSIER
-# Compiles the Windows resource script with MinGW's windres and reads back the icon and
-# the version record from the compiled resource.
+# Compile le script de ressources Windows avec le windres de MinGW, et relit l'icône et la
+# fiche de version dans la ressource compilée.
 set -eu
 rc=$1 ico=$2 dossier=$3
 windres=x86_64-w64-mingw32-windres
@@ -19,7 +19,7 @@ fi
 rm -rf "$dossier"
 mkdir -p "$dossier"
 res=$dossier/velquin.res
-# Without MinGW's gcc, windres falls back on nothing: the host's preprocessor does the job.
+# Sans le gcc de MinGW, windres n'a pas de préprocesseur : celui de la machine fait l'affaire.
 "$windres" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
     -O res -i "$rc" -o "$res"
 "$windres" -i "$res" -O rc >"$dossier/relu.rc"
@@ -30,7 +30,7 @@ manque() {
     echec=1
 }
 
-# The string table as stored: UTF-16LE, each key followed by its value.
+# La table de chaînes telle qu'enregistrée : UTF-16LE, chaque clé suivie de sa valeur.
 iconv -f UTF-16LE -t UTF-8 -c "$res" | tr '\0' '\n' | grep -a -v '^$' >"$dossier/chaines.txt" || true
 valeur() {
     awk -v cle="$1" 'suivante { print; exit } index($0, cle) && substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$dossier/chaines.txt"
@@ -49,7 +49,7 @@ grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaîne
 grep -q '^ FILEVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "FILEVERSION n'est pas 1,0,0,0"
 grep -q '^ PRODUCTVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "PRODUCTVERSION n'est pas 1,0,0,0"
 grep -q 'VALUE "Translation", 0x40c, 1200$' "$dossier/relu.rc" || manque "traduction autre que 0x040C, 1200"
-# One icon of 32 x 32 pixels, 16 colours, 4 bits a pixel.
+# Une icône de 32 x 32 pixels, 16 couleurs, 4 bits par pixel.
 grep -q '"\\040\\040\\020\\000", 1, 4,' "$dossier/relu.rc" || manque "pas d'icône 32 x 32 en 16 couleurs"
 file -b "$ico" | grep -q '1 icon, 32x32, 16 colors' || manque "icône : $(file -b "$ico")"
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Small pictures where a fault in row order, padding, palette or mask shows at once.
+// De petites images où une faute d'ordre des lignes, de remplissage, de palette ou de masque
+// se voit tout de suite.
 QImage Dessiner(int largeur, int hauteur, const QList<QRgb>& couleurs) {
     QImage image(largeur, hauteur, QImage::Format_ARGB32);
     for (int y = 0; y < hauteur; ++y)
@@ -24,7 +25,7 @@ QImage IconeProgramme() {
     return QImage(QStringLiteral(VELQUIN_DESSIN));
 }
 
-// Transparent pixels compare equal whatever colour they carry.
+// Deux pixels transparents sont égaux quelle que soit leur couleur.
 QString PremiereDifference(const QImage& attendue, const QImage& obtenue) {
     if (attendue.size() != obtenue.size())
         return QStringLiteral("taille %1x%2 au lieu de %3x%4")
@@ -97,7 +98,7 @@ void TestIcones::agrandir_data() {
     QTest::newRow("octuple") << 256;
 }
 
-// Each original pixel becomes a solid block: no blending, no colour that was not there.
+// Chaque pixel d'origine devient un bloc plein : aucun mélange, aucune couleur nouvelle.
 void TestIcones::agrandir() {
     QFETCH(int, taille);
     const QImage source = IconeProgramme().convertToFormat(QImage::Format_ARGB32);
@@ -144,7 +145,7 @@ void TestIcones::ico_data() {
     QTest::newRow("quinze couleurs et la transparence") << Dessiner(16, 16, seize);
 }
 
-// Read back by Qt's own icon reader, not by a mirror of the writer.
+// Relue par le lecteur d'icônes de Qt, pas par un miroir de l'écrivain.
 void TestIcones::ico() {
     QFETCH(QImage, image);
     const QByteArray ico = EmballerEnIco(image);

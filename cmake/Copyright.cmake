@@ -1,0 +1,147 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Écrit le fichier copyright du paquet Debian (format DEP-5) à partir des mêmes faits que
+# reuse lint : les en-têtes SPDX des fichiers sources, .reuse/dep5 pour ceux qui ne peuvent
+# en porter, et les textes de LICENSES/. Aucune liste tenue à la main en double.
+#
+#   cmake -DSOURCE=... -DBINAIRE=... -DSORTIE=... -DCONTACT=... -DSITE=... -P Copyright.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable SOURCE BINAIRE SORTIE CONTACT SITE)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "Copyright.cmake : -D${variable}= manque")
+  endif()
+endforeach()
+
+# Les étiquettes sont coupées pour que reuse ne prenne pas ce fichier-ci pour un en-tête.
+set(cle_auteur "SPDX-FileCopyrightText")
+set(cle_licence "SPDX-License-Identifier")
+
+# Tous les fichiers de l'arbre des sources, sans les constructions ni le dépôt git.
+file(GLOB_RECURSE fichiers LIST_DIRECTORIES false RELATIVE ${SOURCE} ${SOURCE}/*)
+file(RELATIVE_PATH binaire_relatif ${SOURCE} ${BINAIRE})
+set(groupes)
+foreach(fichier IN LISTS fichiers)
+  if(fichier MATCHES "^(\\.git|build)/" OR
+     (NOT binaire_relatif MATCHES "^\\.\\." AND fichier MATCHES "^${binaire_relatif}/"))
+    continue()
+  endif()
+  file(STRINGS ${SOURCE}/${fichier} lignes LIMIT_INPUT 1024 ENCODING UTF-8 REGEX "${cle_auteur}:|${cle_licence}:")
+  set(auteur "")
+  set(licence "")
+  foreach(ligne IN LISTS lignes)
+    if(auteur STREQUAL "" AND ligne MATCHES "${cle_auteur}: *(.*[^ ])")
+      set(auteur "${CMAKE_MATCH_1}")
+    elseif(licence STREQUAL "" AND ligne MATCHES "${cle_licence}: *([A-Za-z0-9.+-]+)")
+      set(licence "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(auteur STREQUAL "" OR licence STREQUAL "")
+    continue()
+  endif()
+  # Une clé par couple (auteur, licence), sans caractère qui gêne une liste CMake.
+  string(MD5 cle "${auteur}|${licence}")
+  if(NOT cle IN_LIST groupes)
+    list(APPEND groupes ${cle})
+    set(auteur_${cle} "${auteur}")
+    set(licence_${cle} "${licence}")
+    set(fichiers_${cle})
+  endif()
+  list(APPEND fichiers_${cle} ${fichier})
+endforeach()
+if(NOT groupes)
+  message(FATAL_ERROR "Copyright.cmake : aucun en-tête SPDX trouvé sous ${SOURCE}")
+endif()
+
+# Le couple le plus courant devient « Files: * », qui doit venir en premier.
+set(general "")
+set(plus_grand 0)
+foreach(cle IN LISTS groupes)
+  list(LENGTH fichiers_${cle} nombre)
+  if(nombre GREATER plus_grand)
+    set(plus_grand ${nombre})
+    set(general ${cle})
+  endif()
+endforeach()
+
+# .reuse/dep5 : son en-tête donne le format et le nom, ses paragraphes suivent tels quels.
+file(READ ${SOURCE}/.reuse/dep5 dep5)
+string(REGEX REPLACE "\n\n+" "\n\n" dep5 "${dep5}")
+string(FIND "${dep5}" "\n\n" fin_entete)
+string(SUBSTRING "${dep5}" 0 ${fin_entete} entete)
+string(SUBSTRING "${dep5}" ${fin_entete} -1 paragraphes_dep5)
+string(STRIP "${paragraphes_dep5}" paragraphes_dep5)
+
+set(texte "${entete}\nUpstream-Contact: ${CONTACT}\nSource: ${SITE}\n")
+string(APPEND texte "\nFiles: *\nCopyright: ${auteur_${general}}\nLicense: ${licence_${general}}\n")
+set(licences ${licence_${general}})
+foreach(cle IN LISTS groupes)
+  if(cle STREQUAL general)
+    continue()
+  endif()
+  list(SORT fichiers_${cle})
+  list(JOIN fichiers_${cle} "\n " liste)
+  string(APPEND texte "\nFiles: ${liste}\nCopyright: ${auteur_${cle}}\nLicense: ${licence_${cle}}\n")
+  list(APPEND licences ${licence_${cle}})
+endforeach()
+if(NOT paragraphes_dep5 STREQUAL "")
+  string(APPEND texte "\n${paragraphes_dep5}\n")
+  string(REGEX MATCHALL "\nLicense: *[^\n]+" autres "\n${paragraphes_dep5}")
+  foreach(ligne IN LISTS autres)
+    string(REGEX REPLACE "^\nLicense: *" "" ligne "${ligne}")
+    list(APPEND licences "${ligne}")
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES licences)
+list(SORT licences)
+
+# Un texte en paragraphe DEP-5 : chaque ligne décalée d'une espace, « . » pour une ligne vide.
+function(velquin_paragraphe texte sortie)
+  string(REGEX REPLACE "\n+$" "" texte "${texte}")
+  string(REGEX REPLACE "\n[ ]+" "\n" texte "\n${texte}")
+  string(REPLACE "\n\n" "\n.\n" texte "${texte}")
+  string(REPLACE "\n\n" "\n.\n" texte "${texte}")
+  string(REPLACE "\n" "\n " texte "${texte}")
+  set(${sortie} "${texte}" PARENT_SCOPE)
+endfunction()
+
+foreach(licence IN LISTS licences)
+  set(chemin ${SOURCE}/LICENSES/${licence}.txt)
+  if(NOT EXISTS ${chemin})
+    message(FATAL_ERROR "Copyright.cmake : ${licence} est employée mais LICENSES/${licence}.txt manque")
+  endif()
+  file(READ ${chemin} complet)
+  string(REGEX REPLACE "\n+$" "" complet "${complet}")
+  if(licence MATCHES "^GPL-3\\.0")
+    # Le texte entier de la GPL n'a pas sa place ici : l'avis qu'elle recommande, et le
+    # renvoi au texte que Debian installe.
+    string(FIND "${complet}" "This program is free software" debut)
+    set(fin -1)
+    if(debut GREATER -1)
+      string(SUBSTRING "${complet}" ${debut} -1 avis)
+      set(derniere "<https://www.gnu.org/licenses/>.")
+      string(FIND "${avis}" "${derniere}" fin)
+    endif()
+    if(fin EQUAL -1)
+      message(FATAL_ERROR "Copyright.cmake : l'avis de la GPL est introuvable dans ${chemin}")
+    endif()
+    string(LENGTH "${derniere}" longueur)
+    math(EXPR fin "${fin} + ${longueur}")
+    string(SUBSTRING "${avis}" 0 ${fin} avis)
+    string(APPEND avis "\n\nOn Debian systems, the complete text of the GNU General Public License version 3 can be found in \"/usr/share/common-licenses/GPL-3\".")
+  else()
+    set(avis "${complet}")
+    if(EXISTS /usr/share/common-licenses/${licence})
+      string(APPEND avis "\n\nOn Debian systems, the complete text of this license can be found in \"/usr/share/common-licenses/${licence}\".")
+    endif()
+  endif()
+  velquin_paragraphe("${avis}" corps)
+  string(APPEND texte "\nLicense: ${licence}${corps}\n")
+endforeach()
+
+# Réécrit seulement si le texte change : le paquet ne se refait pas pour rien.
+file(WRITE ${SORTIE}.nouveau "${texte}")
+file(COPY_FILE ${SORTIE}.nouveau ${SORTIE} ONLY_IF_DIFFERENT)
+file(REMOVE ${SORTIE}.nouveau)

@@ -1,0 +1,45 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# manuel.sh RACINE VERSION ADRESSE
+# Les deux pages de manuel installées : sans remarque de mandoc ni de man, et rendues avec
+# la version et l'adresse de la construction.
+set -eu
+racine=$1 version=$2 adresse=$3
+export LC_ALL=C.UTF-8 MANWIDTH=80
+
+echec=0
+manque() {
+    echo "ÉCHEC : $1"
+    echec=1
+}
+
+for page in "$racine/share/man/man1/velquin.1.gz" "$racine/share/man/fr/man1/velquin.1.gz"; do
+    [ -f "$page" ] || {
+        manque "$page n'est pas installée"
+        continue
+    }
+    remarques=$(zcat "$page" | mandoc -Tlint 2>&1) || true
+    [ -z "$remarques" ] || manque "mandoc -Tlint sur $page :
+$remarques"
+    remarques=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || true
+    [ -z "$remarques" ] || manque "man --warnings sur $page :
+$remarques"
+    if rendu=$(man -l "$page" 2>&1); then
+        # Les messages du programme, mot pour mot, et ce que la construction y a mis.
+        for texte in "Velquin $version" "$adresse" "Taux illisible" "Mensualité illisible" \
+            "Durée illisible" "Taux impossible" "Résultat trop grand" "--version" "--help" \
+            "-platform" "-qwindowgeometry"; do
+            echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
+        done
+        zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
+    else
+        manque "man -l $page : $rendu"
+    fi
+done
+
+[ "$echec" -eq 0 ] || exit 1
+echo "Pages de manuel anglaise et française rendues, sans remarque."
