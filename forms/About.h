@@ -9,7 +9,7 @@
 class QLabel;
 class QPushButton;
 
-// The window that presents the program. Top-level with no owner; discarded when closed.
+// La fenêtre qui présente le programme : sans propriétaire, jetée à sa fermeture.
 class About : public QWidget {
     Q_OBJECT
 public:

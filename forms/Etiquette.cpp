@@ -8,13 +8,13 @@
 
 #include <QLabel>
 
-QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, const char* texte) {
+QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, std::string_view texte) {
     auto* etiquette = new QLabel(fenetre);
     Placer(etiquette, ligne);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etiquette->setFocusPolicy(Qt::NoFocus);
-    etiquette->setText(QString::fromUtf8(texte));
+    etiquette->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
     return etiquette;
 }
 

@@ -5,13 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 struct Controle;
 class QLabel;
 class QWidget;
 
-// A label of plain text placed by its row; it takes no focus.
-QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, const char* texte);
+// Une étiquette de texte brut placée par sa ligne ; elle ne prend pas le focus.
+QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, std::string_view texte);
 
-// What a screen reader announces for the box a label names: its text without " :".
+// Ce qu'un lecteur d'écran annonce pour la zone que nomme une étiquette : son texte sans « : ».
 QString NomAccessible(const QString& etiquette);

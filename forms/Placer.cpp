@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/Controle.h"
+#include "forms/MsSansSerif.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -15,8 +16,8 @@ QString Texte(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// Fusion paints a button's face as a gradient derived from the palette, far paler than the
-// colour asked for; a style sheet gives the flat face, kept apart from a pressed one.
+// Fusion peint la face d'un bouton en dégradé tiré de la palette, bien plus pâle que la couleur
+// demandée ; une feuille de style donne la face unie, distincte de la face enfoncée.
 QString FaceDeBouton(const QColor& fond) {
     return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
                           " border-radius: 2px; }"
@@ -25,14 +26,20 @@ QString FaceDeBouton(const QColor& fond) {
         .arg(fond.name(), fond.darker(115).name());
 }
 
+QFont EnFonte(const Police& police) {
+    if (police.Famille == NomMsSansSerif)
+        return MsSansSerif(police.Points);
+    return QFont(Texte(police.Famille), police.Points, QFont::Normal);
+}
+
 } // namespace
 
 void Placer(QWidget* controle, const Controle& ligne) {
     controle->setObjectName(Texte(ligne.Nom));
     controle->setGeometry(EnPixels(ligne.Cadre));
 
-    QFont fonte(Texte(ligne.Fonte.Famille), ligne.Fonte.Points, QFont::Normal);
-    controle->setFont(fonte);
+    if (ligne.Fonte)
+        controle->setFont(EnFonte(*ligne.Fonte));
 
     QPalette palette = controle->palette();
     if (ligne.Texte) {
