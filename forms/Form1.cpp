@@ -59,7 +59,7 @@ QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette
 QPushButton* Bouton(QWidget* fenetre, const Controle& ligne, std::string_view texte) {
     auto* bouton = Creer<QPushButton>(fenetre, ligne);
     bouton->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
-    // Enter in an entry must press nothing.
+    // Entrée dans une zone de saisie ne doit rien presser.
     bouton->setAutoDefault(false);
     bouton->setDefault(false);
     return bouton;
@@ -74,8 +74,8 @@ Form1::Form1(QWidget* parent)
     resize(EnPixels(LargeurClient, HauteurClient));
 
     Label1 = Etiquette(this, Ligne(Disposition, "Label1"), "");
-    // Four wrapped lines of Liberation Sans stand a little taller than the box: give up the
-    // empty leading above the first line rather than the descenders of the last.
+    // Quatre lignes repliées de Liberation Sans dépassent un peu la boîte : on sacrifie
+    // l'interligne vide au-dessus de la première plutôt que les jambages de la dernière.
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label1->setWordWrap(true);
     Label2 = Etiquette(this, Ligne(Disposition, "Label2"), "Taux du marché en % l'an");

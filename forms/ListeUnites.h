@@ -8,6 +8,6 @@ struct Controle;
 class QComboBox;
 class QWidget;
 
-// An editable combo box in which only a choice from the list chooses: nothing typed in
-// the field becomes an item or selects one, whatever the key that ends the typing.
+// Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
+// devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe.
 QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne);

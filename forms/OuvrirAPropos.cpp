@@ -9,7 +9,7 @@
 #include <QPointer>
 
 void OuvrirAPropos() {
-    // Cleared by itself when the window is discarded after OK or its frame's close.
+    // Se vide seul quand la fenêtre est jetée, après OK ou la fermeture par son cadre.
     static QPointer<About> fenetre;
     if (!fenetre)
         fenetre = new About;

@@ -25,14 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-About* FenetreOuverte() {
-    OuvrirAPropos();
-    const QList<About*> fenetres = FenetresAbout();
-    return fenetres.size() == 1 ? fenetres.first() : nullptr;
-}
-
-// Through the window system, as a user's click comes: press, release, and for a double
-// click a second press that is also a double click.
+// Par le système de fenêtres, comme vient le clic d'un utilisateur : appui, relâche, et pour
+// un double clic un second appui qui est aussi un double clic.
 QPoint Centre(QWidget* controle) {
     return controle->mapTo(controle->window(), controle->rect().center());
 }
@@ -51,7 +45,7 @@ QString Adresse() {
 
 } // namespace
 
-// Stands for the user's mail program while it lives.
+// Tient lieu de messagerie de l'utilisateur tant qu'elle vit.
 class Messagerie : public QObject {
     Q_OBJECT
 public:
@@ -101,7 +95,7 @@ void TestAPropos::fenetre() {
     QVERIFY(!about->isModal());
     QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
 
-    // Resizing moves nothing.
+    // Redimensionner ne déplace rien.
     const QRect avant = about->findChild<QPushButton*>(u"CommandOK"_s)->geometry();
     about->resize(800, 600);
     QCOMPARE(about->findChild<QPushButton*>(u"CommandOK"_s)->geometry(), avant);
@@ -112,28 +106,19 @@ void TestAPropos::gabarit_data() {
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<QColor>("encre"); // invalid: the default
+    QTest::addColumn<QColor>("encre"); // invalide : celle par défaut
 
     const QColor defaut, rouge(255, 0, 0), bleu(0, 0, 255);
-    QTest::newRow("Picture1") << u"Picture1"_s << QRect(120, 240, 2175, 2175) << 0 << QString()
-                              << defaut;
-    QTest::newRow("Label1") << u"Label1"_s << QRect(4200, 240, 1935, 495) << 18 << u"Velquin"_s
-                            << rouge;
-    QTest::newRow("Label2") << u"Label2"_s << QRect(4080, 960, 3855, 375) << 12
-                            << u"version 1 du 21/10/2006"_s << defaut;
-    QTest::newRow("Label3") << u"Label3"_s << QRect(3960, 1680, 3855, 375) << 12
-                            << u"par l'équipe Velquin"_s << bleu;
-    QTest::newRow("Label4") << u"Label4"_s << QRect(240, 3000, 7575, 615) << 12
-                            << u"Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, "
-                               u"n'hésitez pas à me contacter"_s
-                            << defaut;
-    QTest::newRow("Label5") << u"Label5"_s << QRect(1920, 3720, 4815, 495) << 18 << Adresse()
-                            << rouge;
-    QTest::newRow("Label6") << u"Label6"_s << QRect(840, 4440, 6855, 495) << 12
-                            << u"Merci à Tarvane pour toutes les suggestions et les améliorations"_s
-                            << bleu;
-    QTest::newRow("CommandOK") << u"CommandOK"_s << QRect(5280, 5040, 2295, 495) << 18 << u"OK"_s
-                               << defaut;
+    // clang-format off
+    QTest::newRow("Picture1") << u"Picture1"_s << QRect(120, 240, 2175, 2175) << 0 << QString() << defaut;
+    QTest::newRow("Label1") << u"Label1"_s << QRect(4200, 240, 1935, 495) << 18 << u"Velquin"_s << rouge;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(4080, 960, 3855, 375) << 12 << u"version 1 du 21/10/2006"_s << defaut;
+    QTest::newRow("Label3") << u"Label3"_s << QRect(3960, 1680, 3855, 375) << 12 << u"par l'équipe Velquin"_s << bleu;
+    QTest::newRow("Label4") << u"Label4"_s << QRect(240, 3000, 7575, 615) << 12 << u"Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, n'hésitez pas à me contacter"_s << defaut;
+    QTest::newRow("Label5") << u"Label5"_s << QRect(1920, 3720, 4815, 495) << 18 << Adresse() << rouge;
+    QTest::newRow("Label6") << u"Label6"_s << QRect(840, 4440, 6855, 495) << 12 << u"Merci à Tarvane pour toutes les suggestions et les améliorations"_s << bleu;
+    QTest::newRow("CommandOK") << u"CommandOK"_s << QRect(5280, 5040, 2295, 495) << 18 << u"OK"_s << defaut;
+    // clang-format on
 }
 
 void TestAPropos::gabarit() {
@@ -163,7 +148,7 @@ void TestAPropos::gabarit() {
         QVERIFY(!controle->font().italic());
         QCOMPARE(QFontInfo(controle->font()).family(), MsSansSerif(points).family());
     }
-    // The default is the system's text colour for labels and buttons.
+    // Par défaut, la couleur du texte du système pour les étiquettes et les boutons.
     const QColor attendu =
         encre.isValid() ? encre : QApplication::palette(controle).color(QPalette::ButtonText);
     QCOMPARE(controle->palette().color(controle->foregroundRole()), attendu);
@@ -172,7 +157,7 @@ void TestAPropos::gabarit() {
 void TestAPropos::textesDansLeursBoites() {
     About* about = FenetreOuverte();
     QVERIFY(about);
-    // The face really used must be the one chosen, or the measure below means little.
+    // La police vraiment employée doit être celle choisie, sinon la mesure ci-dessous dit peu.
     QCOMPARE(QFontInfo(MsSansSerif(12)).family(), MsSansSerif(12).family());
     const QList<QLabel*> labels = about->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 7);
@@ -207,8 +192,8 @@ void TestAPropos::image() {
     QCOMPARE(vu.size(), QSize(145, 145));
     const QColor fond = about->palette().color(QPalette::Base);
 
-    // Opaque pixels land where they are in the picture; its transparent gap and the strip
-    // right of it show the window background colour.
+    // Les pixels opaques tombent où ils sont dans l'image ; son intervalle transparent et la
+    // bande à sa droite montrent la couleur de fond des fenêtres.
     for (const QPoint p : {QPoint(0, 20), QPoint(10, 10), QPoint(70, 36), QPoint(139, 60),
                            QPoint(50, 100), QPoint(120, 144)}) {
         QCOMPARE(qAlpha(billet.pixel(p)), 255);
@@ -232,18 +217,20 @@ void TestAPropos::couleurs_data() {
     QTest::addColumn<quint32>("valeur");
     QTest::addColumn<QColor>("couleur");
 
+    // clang-format off
     QTest::newRow("rouge, octet de poids faible") << quint32(0x000000FF) << QColor(255, 0, 0);
     QTest::newRow("bleu, octet de poids fort") << quint32(0x00FF0000) << QColor(0, 0, 255);
     QTest::newRow("jaune clair") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
     QTest::newRow("bleu foncé") << quint32(0x00C00000) << QColor(0, 0, 192);
     QTest::newRow("fond de fenêtre du système") << FondFenetre << QColor(1, 2, 3);
     QTest::newRow("face des boutons du système") << FaceBouton << QColor(7, 8, 9);
+    // clang-format on
 }
 
 void TestAPropos::couleurs() {
     QFETCH(quint32, valeur);
     QFETCH(QColor, couleur);
-    // Distinct roles, so that a colour read from the wrong one shows.
+    // Des rôles distincts, pour qu'une couleur lue dans le mauvais se voie.
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(1, 2, 3));
     palette.setColor(QPalette::Window, QColor(4, 5, 6));
@@ -263,9 +250,11 @@ void TestAPropos::uneSeuleFenetre() {
 
 void TestAPropos::fermer_data() {
     QTest::addColumn<int>("facon");
+    // clang-format off
     QTest::newRow("bouton OK") << 0;
     QTest::newRow("close()") << 1;
     QTest::newRow("case de fermeture du cadre") << 2;
+    // clang-format on
 }
 
 void TestAPropos::fermer() {
@@ -311,7 +300,7 @@ void TestAPropos::clicSurLAdresse() {
     QVERIFY(!recu.hasQuery());
     QVERIFY(!recu.hasFragment());
     QVERIFY(recu.authority().isEmpty());
-    // A plain address travels as it is written.
+    // Une adresse simple voyage telle qu'elle s'écrit.
     if (QRegularExpression(u"^[A-Za-z0-9._~-]+@[A-Za-z0-9._~-]+$"_s).match(Adresse()).hasMatch())
         QCOMPARE(recu.toString(QUrl::FullyEncoded), "mailto:" + Adresse());
     QVERIFY(about->isVisible());
@@ -320,6 +309,7 @@ void TestAPropos::clicSurLAdresse() {
 void TestAPropos::autresClics_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<Qt::MouseButton>("bouton");
+    // clang-format off
     QTest::newRow("clic droit sur l'adresse") << u"Label5"_s << Qt::RightButton;
     QTest::newRow("clic du milieu sur l'adresse") << u"Label5"_s << Qt::MiddleButton;
     QTest::newRow("image") << u"Picture1"_s << Qt::LeftButton;
@@ -328,6 +318,7 @@ void TestAPropos::autresClics_data() {
     QTest::newRow("auteur") << u"Label3"_s << Qt::LeftButton;
     QTest::newRow("invitation") << u"Label4"_s << Qt::LeftButton;
     QTest::newRow("remerciements") << u"Label6"_s << Qt::LeftButton;
+    // clang-format on
 }
 
 void TestAPropos::autresClics() {
@@ -351,7 +342,7 @@ void TestAPropos::doubleClicSurLAdresse() {
 
     DoubleCliquer(about->findChild<QLabel*>(u"Label5"_s));
     QCOMPARE(messagerie.Recus.size(), 1);
-    // A later single click still opens the link.
+    // Un simple clic ensuite ouvre toujours le lien.
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
     QCOMPARE(messagerie.Recus.size(), 2);
 }

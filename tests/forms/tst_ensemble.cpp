@@ -2,23 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Form1 and the About window together, as the program runs them.
+// Form1 et la fenêtre A Propos ensemble, comme le programme les fait vivre.
 #include "Fenetres.h"
 #include "Ouverte.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
-
-namespace {
-
-void FermerLesAbout() {
-    for (About* a : FenetresAbout())
-        a->close();
-    JeterLesFermees();
-}
-
-} // namespace
 
 class TestEnsemble : public QObject {
     Q_OBJECT
@@ -38,7 +28,7 @@ void TestEnsemble::troisPressionsUneFenetre() {
     const QList<About*> fenetres = FenetresAbout();
     QCOMPARE(fenetres.size(), 1);
     QVERIFY(fenetres.first()->isVisible());
-    // Without owner: a window of its own, not a child of the main one.
+    // Sans propriétaire : une fenêtre à part entière, pas une fille de la principale.
     QVERIFY(fenetres.first()->isWindow());
     QCOMPARE(fenetres.first()->parentWidget(), nullptr);
     QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
@@ -73,7 +63,8 @@ void TestEnsemble::okPuisAProposEnDonneUneNeuve() {
     QCOMPARE(fenetres.first()->size(), QSize(538, 405));
 }
 
-// The program ends when the event loop returns; both tests run it as the program does.
+// Le programme finit quand la boucle d'événements rend la main ; les deux tests la font
+// tourner comme le programme.
 void TestEnsemble::fermerLaPrincipaleLaisseVivreAbout() {
     QPointer<Form1> principale = new Form1;
     principale->setAttribute(Qt::WA_DeleteOnClose);
@@ -92,12 +83,7 @@ void TestEnsemble::fermerLaPrincipaleLaisseVivreAbout() {
         if (about)
             about->close();
     });
-    QTimer garde;
-    garde.setSingleShot(true);
-    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    garde.start(10000);
-
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(TournerLaBoucle(), 0);
     QVERIFY(aboutSeulOuvert);
     JeterLesFermees();
     QVERIFY(!about);
@@ -119,12 +105,7 @@ void TestEnsemble::fermerAboutLaisseVivreLaPrincipale() {
         if (principale)
             principale->close();
     });
-    QTimer garde;
-    garde.setSingleShot(true);
-    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    garde.start(10000);
-
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(TournerLaBoucle(), 0);
     QVERIFY(principaleSeuleOuverte);
     JeterLesFermees();
     QVERIFY(!principale);
