@@ -141,6 +141,9 @@ void Form1::Command1_Click() {
     const Resultats r = calcul_.Calculer();
     Emprunt->setText(QString::fromStdString(r.Emprunt));
     Cout->setText(QString::fromStdString(r.Cout));
+    // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
+    Emprunt->setCursorPosition(0);
+    Cout->setCursorPosition(0);
 }
 
 void Form1::ViderResultats() {

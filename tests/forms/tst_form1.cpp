@@ -63,6 +63,8 @@ private slots:
     void textesDansLeursBoites();
     void messagesDansLeResultat_data();
     void messagesDansLeResultat();
+    void resultatLuParSonDebut_data();
+    void resultatLuParSonDebut();
 };
 
 void TestForm1::fenetre() {
@@ -485,6 +487,38 @@ void TestForm1::messagesDansLeResultat() {
     // La place du texte d'une zone : sa largeur moins le cadre et les marges du texte.
     const int place = o.Emprunt->width() - 2 * 4;
     QVERIFY2(o.Emprunt->fontMetrics().horizontalAdvance(affiche) <= place, qPrintable(affiche));
+}
+
+void TestForm1::resultatLuParSonDebut_data() {
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("mensualite");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("debut");
+    // clang-format off
+    QTest::newRow("montant trop long pour sa boîte") << "5" << "1e15" << "Emprunt" << "151 525 313";
+    QTest::newRow("coût trop long pour sa boîte") << "5" << "1e15" << "Cout" << "88 474 686";
+    QTest::newRow("montant qui tient dans sa boîte") << "5" << "1000" << "Emprunt" << "151 525,313";
+    QTest::newRow("message") << "5%" << "1000" << "Emprunt" << "Taux illisible";
+    // clang-format on
+}
+
+// Le curseur au début : la zone montre le début de son texte, pas sa fin.
+void TestForm1::resultatLuParSonDebut() {
+    QFETCH(QString, taux);
+    QFETCH(QString, mensualite);
+    QFETCH(QString, nom);
+    QFETCH(QString, debut);
+    Ouverte o;
+    o.Taper(o.Pret, taux);
+    o.Taper(o.Montant, mensualite);
+    o.Taper(o.Duree, QStringLiteral("20"));
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    auto* zone = o.Trouver<QLineEdit>(nom.toLatin1().constData());
+    QVERIFY2(zone->text().startsWith(debut), qPrintable(zone->text()));
+    QCOMPARE(zone->cursorPosition(), 0);
+    // Le premier caractère est peint contre la marge gauche.
+    const QRect curseur = zone->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(curseur.left() < zone->width() / 10, qPrintable(QString::number(curseur.left())));
 }
 
 QTEST_MAIN(TestForm1)
