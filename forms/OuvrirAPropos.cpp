@@ -13,6 +13,8 @@ void OuvrirAPropos() {
     static QPointer<About> fenetre;
     if (!fenetre)
         fenetre = new About;
+    // Réduite, elle resterait invisible et l'utilisateur croirait le bouton sans effet.
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -69,6 +69,8 @@ private slots:
     void couleurs_data();
     void couleurs();
     void uneSeuleFenetre();
+    void reduitePuisRappelee_data();
+    void reduitePuisRappelee();
     void fermer_data();
     void fermer();
     void clicSurLAdresse();
@@ -246,6 +248,32 @@ void TestAPropos::uneSeuleFenetre() {
     QCOMPARE(fenetres.size(), 1);
     QVERIFY(fenetres.first()->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
+}
+
+void TestAPropos::reduitePuisRappelee_data() {
+    QTest::addColumn<bool>("agrandie");
+    // clang-format off
+    QTest::newRow("réduite") << false;
+    QTest::newRow("réduite alors qu'elle était agrandie") << true;
+    // clang-format on
+}
+
+void TestAPropos::reduitePuisRappelee() {
+    QFETCH(bool, agrandie);
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    if (agrandie)
+        about->showMaximized();
+    about->showMinimized();
+    QVERIFY(about->isMinimized());
+
+    QCOMPARE(FenetreOuverte(), about);
+    QVERIFY(!about->isMinimized());
+    QCOMPARE(about->isMaximized(), agrandie);
+    QVERIFY(about->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::activeWindow(), about);
 }
 
 void TestAPropos::fermer_data() {
