@@ -5,16 +5,18 @@
 #include "forms/About.h"
 
 #include "Configuration.h"
+#include "forms/Accessibilite.h"
+#include "forms/Bouton.h"
 #include "forms/Controle.h"
 #include "forms/Etiquette.h"
-#include "forms/LienCourriel.h"
+#include "forms/LienAdresse.h"
+#include "forms/Messagerie.h"
 #include "forms/MsSansSerif.h"
 #include "resources/Billet.h"
 #include "resources/Icone.h"
 
-#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <array>
 
@@ -40,7 +42,7 @@ constexpr std::array Disposition{
 // clang-format on
 
 // Les étiquettes de cette fenêtre replient leur texte dans leur boîte.
-QLabel* Repliee(QLabel* etiquette) {
+template <class T> T* Repliee(T* etiquette) {
     etiquette->setWordWrap(true);
     return etiquette;
 }
@@ -55,10 +57,11 @@ About::About()
     , Label4(Repliee(Etiquette(this, Ligne(Disposition, "Label4"),
                                "Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, "
                                "n'hésitez pas à me contacter")))
-    , Label5(Repliee(Etiquette(this, Ligne(Disposition, "Label5"), AdresseContact)))
+    , Label5(Repliee(Etiquette<LienAdresse>(this, Ligne(Disposition, "Label5"), AdresseContact)))
     , Label6(Repliee(Etiquette(this, Ligne(Disposition, "Label6"),
                                "Merci à Tarvane pour toutes les suggestions et les améliorations")))
-    , CommandOK(Creer<QPushButton>(this, Ligne(Disposition, "CommandOK"))) {
+    , CommandOK(Bouton(this, Ligne(Disposition, "CommandOK"), "OK")) {
+    DeclarerAccessibilite();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("A Propos de Velquin"));
     setWindowIcon(IconeProgramme());
@@ -67,32 +70,25 @@ About::About()
     // Une image se montre telle quelle, rognée par sa boîte.
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(ImageBillet());
-
-    CommandOK->setText(QStringLiteral("OK"));
+    Picture1->setAccessibleName(QStringLiteral("Billet de cent, recto et verso"));
 
     Label5->setCursor(QCursor(ImageProgramme()));
-    Label5->installEventFilter(this);
+    Label5->setFocusPolicy(Qt::TabFocus);
+    // OK garde le focus à l'ouverture ; l'adresse le suit dans l'ordre de tabulation.
+    setTabOrder(CommandOK, Label5);
+    CommandOK->setFocus();
 
+    connect(Label5, &LienAdresse::Ouvert, this, &About::Label5_Click);
     connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-bool About::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == Label5) {
-        if (evenement->type() == QEvent::MouseButtonDblClick)
-            DoubleClic = true;
-        if (evenement->type() == QEvent::MouseButtonRelease) {
-            const auto* souris = static_cast<QMouseEvent*>(evenement);
-            // La seconde moitié d'un double clic n'est pas un second clic.
-            const bool clic = souris->button() == Qt::LeftButton && !DoubleClic &&
-                              Label5->rect().contains(souris->position().toPoint());
-            DoubleClic = false;
-            if (clic)
-                Label5_Click();
-        }
-    }
-    return QWidget::eventFilter(objet, evenement);
+void About::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(evenement);
 }
 
 void About::Label5_Click() {
-    QDesktopServices::openUrl(LienCourriel(AdresseContact));
+    EcrireA(this, AdresseContact);
 }

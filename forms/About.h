@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class LienAdresse;
 class QLabel;
 class QPushButton;
 
@@ -16,7 +17,7 @@ public:
     About();
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     void Label5_Click();
@@ -26,8 +27,7 @@ private:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
-    QLabel* Label5;
+    LienAdresse* Label5;
     QLabel* Label6;
     QPushButton* CommandOK;
-    bool DoubleClic = false;
 };

@@ -5,6 +5,8 @@
 #include "forms/Form1.h"
 
 #include "calc/Unites.h"
+#include "forms/Accessibilite.h"
+#include "forms/Bouton.h"
 #include "forms/Controle.h"
 #include "forms/Etiquette.h"
 #include "forms/ListeUnites.h"
@@ -56,19 +58,11 @@ QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette
     return zone;
 }
 
-QPushButton* Bouton(QWidget* fenetre, const Controle& ligne, std::string_view texte) {
-    auto* bouton = Creer<QPushButton>(fenetre, ligne);
-    bouton->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
-    // Entrée dans une zone de saisie ne doit rien presser.
-    bouton->setAutoDefault(false);
-    bouton->setDefault(false);
-    return bouton;
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent) {
+    DeclarerAccessibilite();
     setWindowTitle(QStringLiteral("Velquin"));
     setWindowIcon(IconeProgramme());
     resize(EnPixels(LargeurClient, HauteurClient));
@@ -85,6 +79,8 @@ Form1::Form1(QWidget* parent)
     Label4 = Etiquette(this, Ligne(Disposition, "Label4"), "Durée de l'emprunt");
     Duree = Zone(this, Ligne(Disposition, "Duree"), Label4);
     Multi = ListeUnites(this, Ligne(Disposition, "Multi"));
+    // Son élément courant reste sa valeur ; le nom dit à quoi sert la liste.
+    Multi->setAccessibleName(QStringLiteral("Unité de la durée"));
     Command1 = Bouton(this, Ligne(Disposition, "Command1"), "Velquin puis-je emprunter ?");
     Label5 = Etiquette(this, Ligne(Disposition, "Label5"), "Je peux emprunter la somme de :");
     Emprunt = Zone(this, Ligne(Disposition, "Emprunt"), Label5);

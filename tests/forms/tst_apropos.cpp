@@ -6,15 +6,18 @@
 #include "Fenetres.h"
 #include "forms/Couleur.h"
 #include "forms/Gabarit.h"
+#include "forms/Messagerie.h"
 #include "forms/MsSansSerif.h"
 #include "forms/OuvrirAPropos.h"
 #include "resources/Billet.h"
 #include "resources/Icone.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,6 +59,23 @@ public slots:
     void ouvrir(const QUrl& lien) { Recus.append(lien); }
 };
 
+// Tient lieu de bureau tant qu'elle vit : reçoit les liens et répond comme on le lui dit.
+struct FausseMessagerie {
+    static inline QList<QUrl> Recus;
+    static inline bool Reponse = true;
+    static bool Ouvrir(const QUrl& lien) {
+        Recus.append(lien);
+        return Reponse;
+    }
+    bool (*avant)(const QUrl&) = OuvrirLien;
+    explicit FausseMessagerie(bool reponse) {
+        Recus.clear();
+        Reponse = reponse;
+        OuvrirLien = &Ouvrir;
+    }
+    ~FausseMessagerie() { OuvrirLien = avant; }
+};
+
 class TestAPropos : public QObject {
     Q_OBJECT
 private slots:
@@ -77,7 +97,11 @@ private slots:
     void autresClics_data();
     void autresClics();
     void doubleClicSurLAdresse();
-    void sansMessagerie();
+    void messagerie_data();
+    void messagerie();
+    void clavier_data();
+    void clavier();
+    void adresseAtteinteParTab();
 };
 
 void TestAPropos::cleanup() {
@@ -375,18 +399,107 @@ void TestAPropos::doubleClicSurLAdresse() {
     QCOMPARE(messagerie.Recus.size(), 2);
 }
 
-void TestAPropos::sansMessagerie() {
+void TestAPropos::messagerie_data() {
+    QTest::addColumn<bool>("ouverte");
+    // clang-format off
+    QTest::newRow("la messagerie s'ouvre") << true;
+    QTest::newRow("aucune messagerie ne s'ouvre") << false;
+    // clang-format on
+}
+
+void TestAPropos::messagerie() {
+    QFETCH(bool, ouverte);
+    FausseMessagerie bureau(ouverte);
     About* about = FenetreOuverte();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     const QImage avant = about->grab().toImage();
     const qsizetype fenetres = QApplication::topLevelWidgets().size();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"openUrl"_s));
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QCOMPARE(FausseMessagerie::Recus.size(), 1);
+    QCOMPARE(FausseMessagerie::Recus.first().path(QUrl::FullyDecoded), Adresse());
     QVERIFY(about->isVisible());
-    QCOMPARE(QApplication::topLevelWidgets().size(), fenetres);
-    QCOMPARE(about->grab().toImage(), avant);
+    auto* message = about->findChild<QMessageBox*>();
+    if (ouverte) {
+        QVERIFY(!message);
+        QCOMPARE(QApplication::topLevelWidgets().size(), fenetres);
+        QCOMPARE(about->grab().toImage(), avant);
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(u"Aucun programme de messagerie"_s),
+             qPrintable(message->text()));
+    // L'adresse se sélectionne et se copie.
+    QLabel* porteuse = nullptr;
+    for (QLabel* label : message->findChildren<QLabel*>())
+        if (label->text().contains(Adresse()))
+            porteuse = label;
+    QVERIFY(porteuse);
+    QVERIFY(porteuse->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(porteuse->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QApplication::clipboard()->clear();
+    porteuse->setSelection(int(porteuse->text().indexOf(Adresse())), int(Adresse().size()));
+    QTest::keySequence(porteuse, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), Adresse());
+}
+
+void TestAPropos::clavier_data() {
+    QTest::addColumn<bool>("tabulation"); // d'OK à l'adresse d'abord
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("fermee");
+    QTest::addColumn<int>("liens");
+    // clang-format off
+    QTest::newRow("Échap ferme comme OK") << false << int(Qt::Key_Escape) << true << 0;
+    QTest::newRow("Entrée sur OK") << false << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("Entrée du pavé sur OK") << false << int(Qt::Key_Enter) << true << 0;
+    QTest::newRow("Espace sur OK") << false << int(Qt::Key_Space) << true << 0;
+    QTest::newRow("Entrée sur l'adresse") << true << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("Entrée du pavé sur l'adresse") << true << int(Qt::Key_Enter) << false << 1;
+    QTest::newRow("Espace sur l'adresse") << true << int(Qt::Key_Space) << false << 1;
+    QTest::newRow("Échap sur l'adresse") << true << int(Qt::Key_Escape) << true << 0;
+    QTest::newRow("une lettre sur l'adresse") << true << int(Qt::Key_A) << false << 0;
+    // clang-format on
+}
+
+void TestAPropos::clavier() {
+    QFETCH(bool, tabulation);
+    QFETCH(int, touche);
+    QFETCH(bool, fermee);
+    QFETCH(int, liens);
+    FausseMessagerie bureau(true);
+    QPointer<About> about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>(u"CommandOK"_s));
+    if (tabulation)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+    JeterLesFermees();
+    QCOMPARE(about.isNull(), fermee);
+    QCOMPARE(FausseMessagerie::Recus.size(), liens);
+}
+
+// L'adresse entre dans l'ordre de tabulation après OK, seule, et montre son focus.
+void TestAPropos::adresseAtteinteParTab() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    auto* ok = about->findChild<QPushButton*>(u"CommandOK"_s);
+    auto* adresse = about->findChild<QLabel*>(u"Label5"_s);
+    const QImage sansFocus = adresse->grab().toImage();
+    for (QWidget* suivant : QList<QWidget*>{adresse, ok, adresse}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), suivant);
+    }
+    QVERIFY(adresse->grab().toImage() != sansFocus);
+    // Un clic ouvre le lien sans lui donner le focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    Cliquer(adresse, Qt::RightButton);
+    QCOMPARE(QApplication::focusWidget(), ok);
 }
 
 QTEST_MAIN(TestAPropos)
