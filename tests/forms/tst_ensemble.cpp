@@ -15,6 +15,8 @@ class TestEnsemble : public QObject {
 private slots:
     void cleanup() { FermerLesAbout(); }
     void troisPressionsUneFenetre();
+    void toucheSurUnBouton_data();
+    void toucheSurUnBouton();
     void laPrincipaleResteUtilisable();
     void okPuisAProposEnDonneUneNeuve();
     void fermerLaPrincipaleLaisseVivreAbout();
@@ -32,6 +34,38 @@ void TestEnsemble::troisPressionsUneFenetre() {
     QVERIFY(fenetres.first()->isWindow());
     QCOMPARE(fenetres.first()->parentWidget(), nullptr);
     QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
+}
+
+void TestEnsemble::toucheSurUnBouton_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("calcule");
+    QTest::addColumn<bool>("ouvreAPropos");
+    // clang-format off
+    QTest::newRow("Entrée sur Command1") << "Command1" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Entrée du pavé sur Command1") << "Command1" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Espace sur Command1") << "Command1" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Entrée sur Command2") << "Command2" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Entrée du pavé sur Command2") << "Command2" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Espace sur Command2") << "Command2" << int(Qt::Key_Space) << false << true;
+    QTest::newRow("une lettre sur Command1") << "Command1" << int(Qt::Key_A) << false << false;
+    // clang-format on
+}
+
+void TestEnsemble::toucheSurUnBouton() {
+    QFETCH(QString, nom);
+    QFETCH(int, touche);
+    QFETCH(bool, calcule);
+    QFETCH(bool, ouvreAPropos);
+    Ouverte o;
+    o.Taper(o.Pret, QStringLiteral("5"));
+    o.Taper(o.Montant, QStringLiteral("1000"));
+    o.Taper(o.Duree, QStringLiteral("20"));
+    auto* bouton = o.Trouver<QPushButton>(nom.toLatin1().constData());
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key(touche));
+    QCOMPARE(o.Emprunt->text(), calcule ? QStringLiteral("151 525,313") : QString());
+    QCOMPARE(FenetresAbout().size(), ouvreAPropos ? 1 : 0);
 }
 
 void TestEnsemble::laPrincipaleResteUtilisable() {
