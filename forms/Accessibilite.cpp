@@ -5,8 +5,11 @@
 #include "forms/Accessibilite.h"
 
 #include "forms/LienAdresse.h"
+#include "forms/ListeUnites.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace {
 
@@ -33,6 +36,60 @@ public:
     }
 };
 
+// Une liste déroulante nommée par son nom accessible ; sa valeur est son élément courant, ses
+// enfants son champ et sa liste, son action l'ouvre.
+class ListeAccessible : public QAccessibleWidget {
+public:
+    explicit ListeAccessible(ListeNommee* liste)
+        : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+    ListeNommee* liste() const { return static_cast<ListeNommee*>(widget()); }
+
+    QString text(QAccessible::Text quoi) const override {
+        if (quoi == QAccessible::Value)
+            return liste()->currentText();
+        return QAccessibleWidget::text(quoi);
+    }
+
+    QList<QObject*> enfants() const {
+        QList<QObject*> liste_{liste()->view()};
+        if (liste()->lineEdit())
+            liste_.append(liste()->lineEdit());
+        return liste_;
+    }
+
+    int childCount() const override { return int(enfants().size()); }
+
+    QAccessibleInterface* child(int indice) const override {
+        const QList<QObject*> e = enfants();
+        return indice >= 0 && indice < e.size() ? QAccessible::queryAccessibleInterface(e[indice])
+                                                : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        return enfant ? int(enfants().indexOf(enfant->object())) : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.expandable = true;
+        etat.editable = liste()->isEditable();
+        etat.expanded = liste()->view()->isVisible();
+        return etat;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            liste()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 // Qt annonce un QWidget de premier niveau comme un simple « client » ; une fenêtre à nous est
 // une classe tirée directement de QWidget.
 bool EstUneDeNosFenetres(const QString& classe, const QWidget* w) {
@@ -48,6 +105,9 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
     if (auto* lien = qobject_cast<LienAdresse*>(widget);
         lien && classe == QLatin1String(LienAdresse::staticMetaObject.className()))
         return new LienAccessible(lien);
+    if (auto* liste = qobject_cast<ListeNommee*>(widget);
+        liste && classe == QLatin1String(ListeNommee::staticMetaObject.className()))
+        return new ListeAccessible(liste);
     if (EstUneDeNosFenetres(classe, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

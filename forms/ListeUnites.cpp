@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne) {
-    auto* liste = new QComboBox(fenetre);
+    auto* liste = new ListeNommee(fenetre);
     Placer(liste, ligne);
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);

@@ -4,9 +4,18 @@
 
 #pragma once
 
+#include <QComboBox>
+
 struct Controle;
-class QComboBox;
 class QWidget;
+
+// Une liste de classe à elle : sous Linux, Qt lit l'élément courant d'une QComboBox comme son nom ;
+// celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
+class ListeNommee : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
 
 // Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
 // devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe.

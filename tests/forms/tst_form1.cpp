@@ -117,7 +117,7 @@ void TestForm1::disposition() {
 
     Ouverte o;
     auto* controle = o.Trouver<QWidget>(nom.toLatin1().constData());
-    QCOMPARE(controle->metaObject()->className(), sorte);
+    QVERIFY2(controle->inherits(sorte.toLatin1().constData()), controle->metaObject()->className());
     QCOMPARE(controle->parentWidget(), &o.fenetre);
     QCOMPARE(controle->geometry(), cadre);
 
