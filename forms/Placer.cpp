@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "forms/Contraste.h"
 #include "forms/Controle.h"
 #include "forms/MsSansSerif.h"
 
@@ -32,6 +33,25 @@ QFont EnFonte(const Police& police) {
     return QFont(Texte(police.Famille), police.Points, QFont::Normal);
 }
 
+bool Fixe(Couleur valeur) {
+    return !(valeur & 0x80000000u);
+}
+
+// Là où une seule des deux couleurs est fixe, l'autre venant du thème, la paire peut ne pas se
+// lire : une face fixe prend le texte sombre ou clair qui s'y lit, un texte fixe la clarté la plus
+// proche qui se lit sur la face du thème. Une paire qui se lit garde ses couleurs.
+QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
+                    const QColor& fond) {
+    const QColor texte = palette.color(controle->foregroundRole());
+    const double requis =
+        ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize());
+    const bool texteFixe = ligne.Texte && Fixe(*ligne.Texte);
+    const bool fondFixe = ligne.Fond && Fixe(*ligne.Fond);
+    if (texteFixe == fondFixe || Contraste(texte, fond) >= requis)
+        return texte;
+    return texteFixe ? LisibleSur(texte, fond, requis) : NoirOuBlanc(fond);
+}
+
 } // namespace
 
 void Placer(QWidget* controle, const Controle& ligne) {
@@ -57,5 +77,10 @@ void Placer(QWidget* controle, const Controle& ligne) {
             controle->setAutoFillBackground(true);
         }
     }
+    const QColor texte =
+        TexteLisible(controle, ligne, palette, palette.color(controle->backgroundRole()));
+    if (texte != palette.color(controle->foregroundRole()))
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, texte);
     controle->setPalette(palette);
 }
