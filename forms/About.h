@@ -6,17 +6,18 @@
 
 #include <QWidget>
 
+class LienAdresse;
 class QLabel;
 class QPushButton;
 
-// The window that presents the program. Top-level with no owner; discarded when closed.
+// La fenêtre qui présente le programme : sans propriétaire, jetée à sa fermeture.
 class About : public QWidget {
     Q_OBJECT
 public:
     About();
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     void Label5_Click();
@@ -26,8 +27,7 @@ private:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
-    QLabel* Label5;
+    LienAdresse* Label5;
     QLabel* Label6;
     QPushButton* CommandOK;
-    bool DoubleClic = false;
 };

@@ -8,11 +8,12 @@
 #include <QPalette>
 #include <QtGlobal>
 
-// Colours are written as in the form files: &H00BBGGRR&, or &H800000nn& for system colour nn.
+// Les couleurs s'écrivent comme dans les fichiers de feuilles : &H00BBGGRR&, ou &H800000nn&
+// pour la couleur système nn.
 using Couleur = quint32;
 
-inline constexpr Couleur FondFenetre = 0x80000005; // background of text areas and pictures
+inline constexpr Couleur FondFenetre = 0x80000005; // fond des zones de texte et des images
 inline constexpr Couleur FaceBouton = 0x8000000F;
-inline constexpr Couleur TexteBouton = 0x80000012; // the default text of labels
+inline constexpr Couleur TexteBouton = 0x80000012; // texte par défaut des étiquettes
 
 QColor EnCouleur(Couleur valeur, const QPalette& palette);

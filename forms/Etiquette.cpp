@@ -8,14 +8,12 @@
 
 #include <QLabel>
 
-QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, const char* texte) {
-    auto* etiquette = new QLabel(fenetre);
+void Habiller(QLabel* etiquette, const Controle& ligne, std::string_view texte) {
     Placer(etiquette, ligne);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etiquette->setFocusPolicy(Qt::NoFocus);
-    etiquette->setText(QString::fromUtf8(texte));
-    return etiquette;
+    etiquette->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
 }
 
 QString NomAccessible(const QString& etiquette) {

@@ -5,13 +5,22 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 struct Controle;
 class QLabel;
 class QWidget;
 
-// A label of plain text placed by its row; it takes no focus.
-QLabel* Etiquette(QWidget* fenetre, const Controle& ligne, const char* texte);
+// Donne à une étiquette sa ligne et son texte brut ; elle ne prend pas le focus.
+void Habiller(QLabel* etiquette, const Controle& ligne, std::string_view texte);
 
-// What a screen reader announces for the box a label names: its text without " :".
+// Une étiquette de texte brut placée par sa ligne, d'une classe tirée de QLabel au besoin.
+template <class T = QLabel>
+T* Etiquette(QWidget* fenetre, const Controle& ligne, std::string_view texte) {
+    auto* etiquette = new T(fenetre);
+    Habiller(etiquette, ligne, texte);
+    return etiquette;
+}
+
+// Ce qu'un lecteur d'écran annonce pour la zone que nomme une étiquette : son texte sans « : ».
 QString NomAccessible(const QString& etiquette);

@@ -5,6 +5,8 @@
 #include "forms/Form1.h"
 
 #include "calc/Unites.h"
+#include "forms/Accessibilite.h"
+#include "forms/Bouton.h"
 #include "forms/Controle.h"
 #include "forms/Etiquette.h"
 #include "forms/ListeUnites.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -45,25 +46,11 @@ constexpr std::array Disposition{
 };
 // clang-format on
 
-consteval const Controle& Ligne(std::string_view nom) {
-    const auto* ligne = std::find_if(Disposition.begin(), Disposition.end(),
-                                     [nom](const Controle& c) { return c.Nom == nom; });
-    if (ligne == Disposition.end())
-        throw "contrôle absent de la disposition";
-    return *ligne;
-}
-
 constexpr char Introduction[] =
     "   Vous voulez acheter de l'immobilier, une voiture ou une belle paire de chaussures. "
     "Vous connaissez le taux brut du marché (sans les frais de dossiers et d'assurances). "
     "Vous savez velquin vous voulez mettre par mois et pendant velquin de mois ou d'années, "
     "alors utilisez ce programme pour savoir velquin vous pouvez emprunter pour votre achat !";
-
-template <class T> T* Creer(QWidget* fenetre, const Controle& ligne) {
-    auto* controle = new T(fenetre);
-    Placer(controle, ligne);
-    return controle;
-}
 
 QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette) {
     auto* zone = Creer<QLineEdit>(fenetre, ligne);
@@ -71,41 +58,35 @@ QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette
     return zone;
 }
 
-QPushButton* Bouton(QWidget* fenetre, const Controle& ligne, const char* texte) {
-    auto* bouton = Creer<QPushButton>(fenetre, ligne);
-    bouton->setText(QString::fromUtf8(texte));
-    // Enter in an entry must press nothing.
-    bouton->setAutoDefault(false);
-    bouton->setDefault(false);
-    return bouton;
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent) {
+    DeclarerAccessibilite();
     setWindowTitle(QStringLiteral("Velquin"));
     setWindowIcon(IconeProgramme());
     resize(EnPixels(LargeurClient, HauteurClient));
 
-    Label1 = Etiquette(this, Ligne("Label1"), "");
-    // Four wrapped lines of Liberation Sans stand a little taller than the box: give up the
-    // empty leading above the first line rather than the descenders of the last.
+    Label1 = Etiquette(this, Ligne(Disposition, "Label1"), "");
+    // Quatre lignes repliées de Liberation Sans dépassent un peu la boîte : on sacrifie
+    // l'interligne vide au-dessus de la première plutôt que les jambages de la dernière.
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label1->setWordWrap(true);
-    Label2 = Etiquette(this, Ligne("Label2"), "Taux du marché en % l'an");
-    Pret = Zone(this, Ligne("Pret"), Label2);
-    Label3 = Etiquette(this, Ligne("Label3"), "Montant de votre mensualité");
-    Montant = Zone(this, Ligne("Montant"), Label3);
-    Label4 = Etiquette(this, Ligne("Label4"), "Durée de l'emprunt");
-    Duree = Zone(this, Ligne("Duree"), Label4);
-    Multi = ListeUnites(this, Ligne("Multi"));
-    Command1 = Bouton(this, Ligne("Command1"), "Velquin puis-je emprunter ?");
-    Label5 = Etiquette(this, Ligne("Label5"), "Je peux emprunter la somme de :");
-    Emprunt = Zone(this, Ligne("Emprunt"), Label5);
-    Label7 = Etiquette(this, Ligne("Label7"), "Coût total des intérêts :");
-    Cout = Zone(this, Ligne("Cout"), Label7);
-    Command2 = Bouton(this, Ligne("Command2"), "A Propos");
+    Label2 = Etiquette(this, Ligne(Disposition, "Label2"), "Taux du marché en % l'an");
+    Pret = Zone(this, Ligne(Disposition, "Pret"), Label2);
+    Label3 = Etiquette(this, Ligne(Disposition, "Label3"), "Montant de votre mensualité");
+    Montant = Zone(this, Ligne(Disposition, "Montant"), Label3);
+    Label4 = Etiquette(this, Ligne(Disposition, "Label4"), "Durée de l'emprunt");
+    Duree = Zone(this, Ligne(Disposition, "Duree"), Label4);
+    Multi = ListeUnites(this, Ligne(Disposition, "Multi"));
+    // Son élément courant reste sa valeur ; le nom dit à quoi sert la liste.
+    Multi->setAccessibleName(QStringLiteral("Unité de la durée"));
+    Command1 = Bouton(this, Ligne(Disposition, "Command1"), "Velquin puis-je emprunter ?");
+    Label5 = Etiquette(this, Ligne(Disposition, "Label5"), "Je peux emprunter la somme de :");
+    Emprunt = Zone(this, Ligne(Disposition, "Emprunt"), Label5);
+    Label7 = Etiquette(this, Ligne(Disposition, "Label7"), "Coût total des intérêts :");
+    Cout = Zone(this, Ligne(Disposition, "Cout"), Label7);
+    Command2 = Bouton(this, Ligne(Disposition, "Command2"), "A Propos");
 
     setTabOrder(Command1, Pret);
     setTabOrder(Pret, Montant);
@@ -156,6 +137,9 @@ void Form1::Command1_Click() {
     const Resultats r = calcul_.Calculer();
     Emprunt->setText(QString::fromStdString(r.Emprunt));
     Cout->setText(QString::fromStdString(r.Cout));
+    // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
+    Emprunt->setCursorPosition(0);
+    Cout->setCursorPosition(0);
 }
 
 void Form1::ViderResultats() {

@@ -13,8 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The main window: the three entries and the unit go to the Calculateur on every change,
-// the button shows what it computes.
+// La fenêtre principale : les trois saisies et l'unité vont au Calculateur à chaque
+// changement, le bouton montre ce qu'il calcule.
 class Form1 : public QWidget {
     Q_OBJECT
 

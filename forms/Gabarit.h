@@ -7,8 +7,8 @@
 #include <QRect>
 #include <QSize>
 
-// The windows are laid out in twips, 1/1440 inch. At 96 device-independent pixels to the
-// inch a pixel is 15 twips; Qt's high-DPI scaling takes it from there.
+// Les fenêtres sont disposées en twips, 1/1440 de pouce. À 96 pixels indépendants par pouce,
+// un pixel vaut 15 twips ; la mise à l'échelle de Qt fait le reste.
 inline constexpr int TwipsParPixel = 15;
 
 struct Rectangle {

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <string_view>
 
-// "mailto:" and one mailbox, the UTF-8 address. Everything but letters, digits, "-._~" and the
-// last "@" is percent-encoded, so an address can never add a header, a second recipient,
-// a fragment or another scheme.
+// « mailto: » et une seule boîte, l'adresse en UTF-8. Tout sauf les lettres, les chiffres,
+// « -._~ » et le dernier « @ » est encodé en pour-cent : une adresse ne peut jamais ajouter un
+// en-tête, un second destinataire, un fragment ni un autre schéma.
 QUrl LienCourriel(std::string_view adresse);

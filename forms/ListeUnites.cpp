@@ -10,13 +10,13 @@
 #include <QLineEdit>
 
 QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne) {
-    auto* liste = new QComboBox(fenetre);
+    auto* liste = new ListeNommee(fenetre);
     Placer(liste, ligne);
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setCompleter(nullptr);
-    // Qt picks the item matching the field when Enter is pressed or the field loses the
-    // focus; here that is typing, not choosing.
+    // Qt choisit l'élément égal au champ sur Entrée ou à la perte du focus ; ici, taper
+    // n'est pas choisir.
     QObject::disconnect(liste->lineEdit(), &QLineEdit::returnPressed, liste, nullptr);
     QObject::disconnect(liste->lineEdit(), &QLineEdit::editingFinished, liste, nullptr);
     return liste;

@@ -4,10 +4,19 @@
 
 #pragma once
 
+#include <QComboBox>
+
 struct Controle;
-class QComboBox;
 class QWidget;
 
-// An editable combo box in which only a choice from the list chooses: nothing typed in
-// the field becomes an item or selects one, whatever the key that ends the typing.
+// Une liste de classe à elle : sous Linux, Qt lit l'élément courant d'une QComboBox comme son nom ;
+// celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
+class ListeNommee : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
+// Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
+// devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe.
 QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne);

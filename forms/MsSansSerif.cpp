@@ -7,9 +7,9 @@
 #include <QFontDatabase>
 
 QFont MsSansSerif(int points) {
-    static const QString famille = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                       ? QStringLiteral("MS Sans Serif")
-                                       : QStringLiteral("Liberation Sans");
+    static const QString nom = QString::fromLatin1(NomMsSansSerif.data(), NomMsSansSerif.size());
+    static const QString famille =
+        QFontDatabase::hasFamily(nom) ? nom : QStringLiteral("Liberation Sans");
     QFont police(famille, points);
     police.setWeight(QFont::Normal);
     return police;

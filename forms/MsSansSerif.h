@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QFont>
+#include <string_view>
 
-// The About window's face. Where MS Sans Serif is missing, Liberation Sans stands in: at the
-// same point size it keeps the thanks line on one line in its box, which DejaVu Sans (what
-// fontconfig offers in its place) does not.
+inline constexpr std::string_view NomMsSansSerif = "MS Sans Serif";
+
+// La police de la fenêtre A Propos. Là où MS Sans Serif manque, Liberation Sans la remplace : à
+// taille égale, elle garde la ligne des remerciements sur une ligne dans sa boîte, ce que
+// DejaVu Sans (que fontconfig propose à sa place) ne fait pas.
 QFont MsSansSerif(int points);

@@ -9,10 +9,12 @@
 #include <QPointer>
 
 void OuvrirAPropos() {
-    // Cleared by itself when the window is discarded after OK or its frame's close.
+    // Se vide seul quand la fenêtre est jetée, après OK ou la fermeture par son cadre.
     static QPointer<About> fenetre;
     if (!fenetre)
         fenetre = new About;
+    // Réduite, elle resterait invisible et l'utilisateur croirait le bouton sans effet.
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -4,5 +4,5 @@
 
 #pragma once
 
-// Shows the About window, creating it first if there is none; returns at once.
+// Montre la fenêtre A Propos, créée d'abord s'il n'y en a pas ; rend la main aussitôt.
 void OuvrirAPropos();

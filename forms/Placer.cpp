@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "forms/Contraste.h"
 #include "forms/Controle.h"
+#include "forms/MsSansSerif.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -15,8 +17,8 @@ QString Texte(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// Fusion paints a button's face as a gradient derived from the palette, far paler than the
-// colour asked for; a style sheet gives the flat face, kept apart from a pressed one.
+// Fusion peint la face d'un bouton en dégradé tiré de la palette, bien plus pâle que la couleur
+// demandée ; une feuille de style donne la face unie, distincte de la face enfoncée.
 QString FaceDeBouton(const QColor& fond) {
     return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
                           " border-radius: 2px; }"
@@ -25,14 +27,39 @@ QString FaceDeBouton(const QColor& fond) {
         .arg(fond.name(), fond.darker(115).name());
 }
 
+QFont EnFonte(const Police& police) {
+    if (police.Famille == NomMsSansSerif)
+        return MsSansSerif(police.Points);
+    return QFont(Texte(police.Famille), police.Points, QFont::Normal);
+}
+
+bool Fixe(Couleur valeur) {
+    return !(valeur & 0x80000000u);
+}
+
+// Là où une seule des deux couleurs est fixe, l'autre venant du thème, la paire peut ne pas se
+// lire : une face fixe prend le texte sombre ou clair qui s'y lit, un texte fixe la clarté la plus
+// proche qui se lit sur la face du thème. Une paire qui se lit garde ses couleurs.
+QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
+                    const QColor& fond) {
+    const QColor texte = palette.color(controle->foregroundRole());
+    const double requis =
+        ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize());
+    const bool texteFixe = ligne.Texte && Fixe(*ligne.Texte);
+    const bool fondFixe = ligne.Fond && Fixe(*ligne.Fond);
+    if (texteFixe == fondFixe || Contraste(texte, fond) >= requis)
+        return texte;
+    return texteFixe ? LisibleSur(texte, fond, requis) : NoirOuBlanc(fond);
+}
+
 } // namespace
 
 void Placer(QWidget* controle, const Controle& ligne) {
     controle->setObjectName(Texte(ligne.Nom));
     controle->setGeometry(EnPixels(ligne.Cadre));
 
-    QFont fonte(Texte(ligne.Fonte.Famille), ligne.Fonte.Points, QFont::Normal);
-    controle->setFont(fonte);
+    if (ligne.Fonte)
+        controle->setFont(EnFonte(*ligne.Fonte));
 
     QPalette palette = controle->palette();
     if (ligne.Texte) {
@@ -50,5 +77,10 @@ void Placer(QWidget* controle, const Controle& ligne) {
             controle->setAutoFillBackground(true);
         }
     }
+    const QColor texte =
+        TexteLisible(controle, ligne, palette, palette.color(controle->backgroundRole()));
+    if (texte != palette.color(controle->foregroundRole()))
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, texte);
     controle->setPalette(palette);
 }

@@ -6,5 +6,6 @@
 
 #include <QPixmap>
 
-// The About picture, 140 x 149: the two faces of a banknote, drawn by dessiner_billet.py.
+// L'image de la fenêtre A Propos, 140 x 149 : les deux faces d'un billet, dessinées par
+// dessiner_billet.py.
 QPixmap ImageBillet();

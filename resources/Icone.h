@@ -7,6 +7,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program icon, 32 x 32 in 16 colours: a tilted green banknote among coins.
+// L'icône du programme, 32 x 32 en 16 couleurs : un billet vert penché parmi des pièces.
 QPixmap ImageProgramme();
 QIcon IconeProgramme();

@@ -4,10 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Draws the About window's picture: the two faces of a banknote, one above the other,
-140 x 149 pixels, as a PNG with a transparent gap. Standard library only.
+"""Dessine l'image de la fenêtre A Propos : les deux faces d'un billet, l'une au-dessus de
+l'autre, 140 x 149 pixels, en PNG avec un intervalle transparent. Bibliothèque standard seule.
 
-Rerun after a change:  python3 resources/dessiner_billet.py resources/billet.png
+À relancer après un changement :  python3 resources/dessiner_billet.py resources/billet.png
 """
 import math
 import struct
@@ -15,8 +15,8 @@ import sys
 import zlib
 
 LARGEUR, HAUTEUR = 140, 149
-FACE = 72  # height of one face; 72 + 5 + 72 = 149
-ECHANTILLONS = 4  # 4 x 4 samples per pixel smooth the edges
+FACE = 72  # hauteur d'une face ; 72 + 5 + 72 = 149
+ECHANTILLONS = 4  # 4 x 4 échantillons par pixel adoucissent les bords
 
 
 def couleur(texte):
@@ -50,13 +50,13 @@ def anneau(x, y, cx, cy, rx, ry, epaisseur):
 
 
 def chiffre(x, y, c, gauche, haut, hauteur, trait):
-    """The digits of the value, drawn as strokes: '1' is a bar with a flag, '0' a ring."""
+    """Les chiffres de la valeur, tracés en traits : « 1 » est une barre à drapeau, « 0 » un anneau."""
     largeur = hauteur * 0.62
     if c == "1":
         milieu = gauche + largeur * 0.55
         if abs(x - milieu) <= trait / 2 and haut <= y <= haut + hauteur:
             return True
-        # the flag, from the top of the bar down to the left
+        # le drapeau, du haut de la barre vers le bas à gauche
         t = (y - haut) / (hauteur * 0.3)
         return 0 <= t <= 1 and abs(x - (milieu - t * largeur * 0.4)) <= trait / 2
     if c == "0":
@@ -71,7 +71,7 @@ def valeur(x, y, gauche, haut, hauteur, trait):
 
 
 def cadre(x, y):
-    """Common to both faces: rounded outline, then a guilloche frame. None inside it."""
+    """Commun aux deux faces : contour arrondi, puis un cadre guilloché. None à l'intérieur."""
     r = 4.0
     qx, qy = min(max(x, r), LARGEUR - r), min(max(y, r), FACE - r)
     if math.hypot(x - qx, y - qy) > r:
@@ -91,7 +91,7 @@ def recto(x, y):
     fond = melange(FOND_A, FOND_B, (x - 6) / (LARGEUR - 12))
     if abs(((y + 3 * math.sin(x / 7)) % 4.0) - 2) < 0.25:
         fond = melange(fond, ENCRE, 0.25)
-    # medallion with a profile facing right
+    # médaillon avec un profil tourné vers la droite
     if anneau(x, y, 38, 36, 22, 26, 2.2):
         return ENCRE + (255,)
     if dans_ellipse(x, y, 38, 36, 21, 25):
@@ -103,7 +103,7 @@ def recto(x, y):
         return melange(MEDAILLON, FOND_A, ((x - 38) ** 2 + (y - 36) ** 2) / 700) + (255,)
     if valeur(x, y, 80, 10, 22, 4.2):
         return ENCRE + (255,)
-    # two lines of microtext, a small value and a serial number
+    # deux lignes de microtexte, une petite valeur et un numéro de série
     if 68 <= x <= 132 and (41 <= y <= 43 or 47 <= y <= 49) and (x * 1.7) % 3.2 < 2.2:
         return melange(ENCRE, fond, 0.3) + (255,)
     if valeur(x, y, 112, 54, 9, 1.8):
@@ -114,7 +114,7 @@ def recto(x, y):
 
 
 def rosace(x, y, cx, cy):
-    """Eight circles round a centre, the classic guilloche flower."""
+    """Huit cercles autour d'un centre, la fleur classique du guilloché."""
     for k in range(8):
         a = k * math.pi / 4
         if abs(math.hypot(x - cx - 5 * math.cos(a), y - cy - 5 * math.sin(a)) - 5) < 0.45:
@@ -133,7 +133,7 @@ def verso(x, y):
         return VERSO_ENCRE + (255,)
     if rosace(x, y, 114, 19):
         return VERSO_ENCRE + (255,)
-    # a three-arched bridge over water
+    # un pont à trois arches sur l'eau
     if 14 <= x <= 126:
         if 38 <= y <= 42:
             return VERSO_ENCRE + (255,)

@@ -4,22 +4,22 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Draws the program icon, a tilted green banknote among coins, as a 32 x 32 XPM.
+"""Dessine l'icône du programme, un billet vert penché parmi des pièces, en XPM 32 x 32.
 
-Rerun after a change:  python3 resources/dessiner_icone.py > resources/velquin.xpm
+À relancer après un changement :  python3 resources/dessiner_icone.py > resources/velquin.xpm
 """
 import math
 
 TAILLE = 32
-PALETTE = {  # at most 16 colours, transparency included
+PALETTE = {  # 16 couleurs au plus, transparence comprise
     " ": "None",
-    "n": "#0B3D1A",  # banknote edge
-    "v": "#2E9E4A",  # banknote
-    "c": "#7FD08F",  # banknote light
-    "b": "#1F6B33",  # banknote print
-    "o": "#7A5200",  # coin edge
-    "j": "#E8B828",  # coin
-    "l": "#FFE680",  # coin light
+    "n": "#0B3D1A",  # bord du billet
+    "v": "#2E9E4A",  # billet
+    "c": "#7FD08F",  # clair du billet
+    "b": "#1F6B33",  # impression du billet
+    "o": "#7A5200",  # bord de pièce
+    "j": "#E8B828",  # pièce
+    "l": "#FFE680",  # clair de pièce
 }
 
 image = [[" "] * TAILLE for _ in range(TAILLE)]

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "forms/About.h"
+#include "forms/OuvrirAPropos.h"
 
 #include <QApplication>
 #include <QList>
+#include <QTimer>
 
-// The About windows open now, found as the window system lists them.
+// Les fenêtres A Propos ouvertes, trouvées comme le système de fenêtres les liste.
 inline QList<About*> FenetresAbout() {
     QList<About*> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -18,7 +20,30 @@ inline QList<About*> FenetresAbout() {
     return fenetres;
 }
 
-// What the event loop does after a handler returns: discard the windows closed by it.
+// Ce que fait la boucle d'événements après un gestionnaire : jeter les fenêtres qu'il a fermées.
 inline void JeterLesFermees() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// La fenêtre A Propos telle que « A Propos » la donne, ou nul s'il n'y en a pas exactement une.
+inline About* FenetreOuverte() {
+    OuvrirAPropos();
+    const QList<About*> fenetres = FenetresAbout();
+    return fenetres.size() == 1 ? fenetres.first() : nullptr;
+}
+
+inline void FermerLesAbout() {
+    for (About* a : FenetresAbout())
+        a->close();
+    JeterLesFermees();
+}
+
+// La boucle d'événements comme le programme la fait tourner ; une garde la finit avec le code
+// 2 si aucune fenêtre ne la termine.
+inline int TournerLaBoucle() {
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    garde.start(10000);
+    return QApplication::exec();
 }

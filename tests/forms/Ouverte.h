@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-// A Form1 shown and active, its controls found by name as a tester would point at them.
+// Une Form1 montrée et active, ses contrôles trouvés par leur nom comme un testeur les désignerait.
 struct Ouverte {
     Form1 fenetre;
     QLineEdit* Pret = Trouver<QLineEdit>("Pret");
@@ -39,7 +39,7 @@ struct Ouverte {
         return controle;
     }
 
-    // Key by key, accented letters too (QTest::keyClicks knows only ASCII).
+    // Touche par touche, lettres accentuées comprises (QTest::keyClicks ne connaît que l'ASCII).
     static void Frapper(QWidget* zone, const QString& texte) {
         for (QChar c : texte)
             QTest::sendKeyEvent(QTest::Click, zone, Qt::Key(c.toUpper().unicode()), QString(c),
@@ -58,7 +58,7 @@ struct Ouverte {
         QTest::mouseClick(Command1, Qt::LeftButton);
     }
 
-    // A choice in the list with the mouse: open it, click the item.
+    // Un choix dans la liste à la souris : l'ouvrir, cliquer l'élément.
     void ChoisirALaSouris(int indice) {
         Multi->showPopup();
         auto* vue = Multi->view();

@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs cmake/AdresseContact.cmake on each address as the configure step would, and checks that
-# it is accepted, or refused with the French message that names the fault.
+# Passe chaque adresse à cmake/AdresseContact.cmake comme la configuration le ferait, et vérifie
+# qu'elle est acceptée, ou refusée avec le message français qui nomme le défaut.
 #   cmake -DMODULE=.../cmake/AdresseContact.cmake -P VerifierAdresses.cmake
 
 set(echecs 0)

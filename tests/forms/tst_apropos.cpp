@@ -6,15 +6,18 @@
 #include "Fenetres.h"
 #include "forms/Couleur.h"
 #include "forms/Gabarit.h"
+#include "forms/Messagerie.h"
 #include "forms/MsSansSerif.h"
 #include "forms/OuvrirAPropos.h"
 #include "resources/Billet.h"
 #include "resources/Icone.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,14 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-About* FenetreOuverte() {
-    OuvrirAPropos();
-    const QList<About*> fenetres = FenetresAbout();
-    return fenetres.size() == 1 ? fenetres.first() : nullptr;
-}
-
-// Through the window system, as a user's click comes: press, release, and for a double
-// click a second press that is also a double click.
+// Par le système de fenêtres, comme vient le clic d'un utilisateur : appui, relâche, et pour
+// un double clic un second appui qui est aussi un double clic.
 QPoint Centre(QWidget* controle) {
     return controle->mapTo(controle->window(), controle->rect().center());
 }
@@ -51,7 +48,7 @@ QString Adresse() {
 
 } // namespace
 
-// Stands for the user's mail program while it lives.
+// Tient lieu de messagerie de l'utilisateur tant qu'elle vit.
 class Messagerie : public QObject {
     Q_OBJECT
 public:
@@ -60,6 +57,23 @@ public:
     QList<QUrl> Recus;
 public slots:
     void ouvrir(const QUrl& lien) { Recus.append(lien); }
+};
+
+// Tient lieu de bureau tant qu'elle vit : reçoit les liens et répond comme on le lui dit.
+struct FausseMessagerie {
+    static inline QList<QUrl> Recus;
+    static inline bool Reponse = true;
+    static bool Ouvrir(const QUrl& lien) {
+        Recus.append(lien);
+        return Reponse;
+    }
+    bool (*avant)(const QUrl&) = OuvrirLien;
+    explicit FausseMessagerie(bool reponse) {
+        Recus.clear();
+        Reponse = reponse;
+        OuvrirLien = &Ouvrir;
+    }
+    ~FausseMessagerie() { OuvrirLien = avant; }
 };
 
 class TestAPropos : public QObject {
@@ -75,13 +89,19 @@ private slots:
     void couleurs_data();
     void couleurs();
     void uneSeuleFenetre();
+    void reduitePuisRappelee_data();
+    void reduitePuisRappelee();
     void fermer_data();
     void fermer();
     void clicSurLAdresse();
     void autresClics_data();
     void autresClics();
     void doubleClicSurLAdresse();
-    void sansMessagerie();
+    void messagerie_data();
+    void messagerie();
+    void clavier_data();
+    void clavier();
+    void adresseAtteinteParTab();
 };
 
 void TestAPropos::cleanup() {
@@ -101,7 +121,7 @@ void TestAPropos::fenetre() {
     QVERIFY(!about->isModal());
     QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
 
-    // Resizing moves nothing.
+    // Redimensionner ne déplace rien.
     const QRect avant = about->findChild<QPushButton*>(u"CommandOK"_s)->geometry();
     about->resize(800, 600);
     QCOMPARE(about->findChild<QPushButton*>(u"CommandOK"_s)->geometry(), avant);
@@ -112,28 +132,19 @@ void TestAPropos::gabarit_data() {
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<QColor>("encre"); // invalid: the default
+    QTest::addColumn<QColor>("encre"); // invalide : celle par défaut
 
     const QColor defaut, rouge(255, 0, 0), bleu(0, 0, 255);
-    QTest::newRow("Picture1") << u"Picture1"_s << QRect(120, 240, 2175, 2175) << 0 << QString()
-                              << defaut;
-    QTest::newRow("Label1") << u"Label1"_s << QRect(4200, 240, 1935, 495) << 18 << u"Velquin"_s
-                            << rouge;
-    QTest::newRow("Label2") << u"Label2"_s << QRect(4080, 960, 3855, 375) << 12
-                            << u"version 1 du 21/10/2006"_s << defaut;
-    QTest::newRow("Label3") << u"Label3"_s << QRect(3960, 1680, 3855, 375) << 12
-                            << u"par l'équipe Velquin"_s << bleu;
-    QTest::newRow("Label4") << u"Label4"_s << QRect(240, 3000, 7575, 615) << 12
-                            << u"Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, "
-                               u"n'hésitez pas à me contacter"_s
-                            << defaut;
-    QTest::newRow("Label5") << u"Label5"_s << QRect(1920, 3720, 4815, 495) << 18 << Adresse()
-                            << rouge;
-    QTest::newRow("Label6") << u"Label6"_s << QRect(840, 4440, 6855, 495) << 12
-                            << u"Merci à Tarvane pour toutes les suggestions et les améliorations"_s
-                            << bleu;
-    QTest::newRow("CommandOK") << u"CommandOK"_s << QRect(5280, 5040, 2295, 495) << 18 << u"OK"_s
-                               << defaut;
+    // clang-format off
+    QTest::newRow("Picture1") << u"Picture1"_s << QRect(120, 240, 2175, 2175) << 0 << QString() << defaut;
+    QTest::newRow("Label1") << u"Label1"_s << QRect(4200, 240, 1935, 495) << 18 << u"Velquin"_s << rouge;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(4080, 960, 3855, 375) << 12 << u"version 1 du 21/10/2006"_s << defaut;
+    QTest::newRow("Label3") << u"Label3"_s << QRect(3960, 1680, 3855, 375) << 12 << u"par l'équipe Velquin"_s << bleu;
+    QTest::newRow("Label4") << u"Label4"_s << QRect(240, 3000, 7575, 615) << 12 << u"Si ce logiciel vous a plu, ou que vous souhaitez le voir évoluer, n'hésitez pas à me contacter"_s << defaut;
+    QTest::newRow("Label5") << u"Label5"_s << QRect(1920, 3720, 4815, 495) << 18 << Adresse() << rouge;
+    QTest::newRow("Label6") << u"Label6"_s << QRect(840, 4440, 6855, 495) << 12 << u"Merci à Tarvane pour toutes les suggestions et les améliorations"_s << bleu;
+    QTest::newRow("CommandOK") << u"CommandOK"_s << QRect(5280, 5040, 2295, 495) << 18 << u"OK"_s << defaut;
+    // clang-format on
 }
 
 void TestAPropos::gabarit() {
@@ -163,7 +174,7 @@ void TestAPropos::gabarit() {
         QVERIFY(!controle->font().italic());
         QCOMPARE(QFontInfo(controle->font()).family(), MsSansSerif(points).family());
     }
-    // The default is the system's text colour for labels and buttons.
+    // Par défaut, la couleur du texte du système pour les étiquettes et les boutons.
     const QColor attendu =
         encre.isValid() ? encre : QApplication::palette(controle).color(QPalette::ButtonText);
     QCOMPARE(controle->palette().color(controle->foregroundRole()), attendu);
@@ -172,7 +183,7 @@ void TestAPropos::gabarit() {
 void TestAPropos::textesDansLeursBoites() {
     About* about = FenetreOuverte();
     QVERIFY(about);
-    // The face really used must be the one chosen, or the measure below means little.
+    // La police vraiment employée doit être celle choisie, sinon la mesure ci-dessous dit peu.
     QCOMPARE(QFontInfo(MsSansSerif(12)).family(), MsSansSerif(12).family());
     const QList<QLabel*> labels = about->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 7);
@@ -207,8 +218,8 @@ void TestAPropos::image() {
     QCOMPARE(vu.size(), QSize(145, 145));
     const QColor fond = about->palette().color(QPalette::Base);
 
-    // Opaque pixels land where they are in the picture; its transparent gap and the strip
-    // right of it show the window background colour.
+    // Les pixels opaques tombent où ils sont dans l'image ; son intervalle transparent et la
+    // bande à sa droite montrent la couleur de fond des fenêtres.
     for (const QPoint p : {QPoint(0, 20), QPoint(10, 10), QPoint(70, 36), QPoint(139, 60),
                            QPoint(50, 100), QPoint(120, 144)}) {
         QCOMPARE(qAlpha(billet.pixel(p)), 255);
@@ -232,18 +243,20 @@ void TestAPropos::couleurs_data() {
     QTest::addColumn<quint32>("valeur");
     QTest::addColumn<QColor>("couleur");
 
+    // clang-format off
     QTest::newRow("rouge, octet de poids faible") << quint32(0x000000FF) << QColor(255, 0, 0);
     QTest::newRow("bleu, octet de poids fort") << quint32(0x00FF0000) << QColor(0, 0, 255);
     QTest::newRow("jaune clair") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
     QTest::newRow("bleu foncé") << quint32(0x00C00000) << QColor(0, 0, 192);
     QTest::newRow("fond de fenêtre du système") << FondFenetre << QColor(1, 2, 3);
     QTest::newRow("face des boutons du système") << FaceBouton << QColor(7, 8, 9);
+    // clang-format on
 }
 
 void TestAPropos::couleurs() {
     QFETCH(quint32, valeur);
     QFETCH(QColor, couleur);
-    // Distinct roles, so that a colour read from the wrong one shows.
+    // Des rôles distincts, pour qu'une couleur lue dans le mauvais se voie.
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(1, 2, 3));
     palette.setColor(QPalette::Window, QColor(4, 5, 6));
@@ -261,11 +274,39 @@ void TestAPropos::uneSeuleFenetre() {
     QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
 }
 
+void TestAPropos::reduitePuisRappelee_data() {
+    QTest::addColumn<bool>("agrandie");
+    // clang-format off
+    QTest::newRow("réduite") << false;
+    QTest::newRow("réduite alors qu'elle était agrandie") << true;
+    // clang-format on
+}
+
+void TestAPropos::reduitePuisRappelee() {
+    QFETCH(bool, agrandie);
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    if (agrandie)
+        about->showMaximized();
+    about->showMinimized();
+    QVERIFY(about->isMinimized());
+
+    QCOMPARE(FenetreOuverte(), about);
+    QVERIFY(!about->isMinimized());
+    QCOMPARE(about->isMaximized(), agrandie);
+    QVERIFY(about->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::activeWindow(), about);
+}
+
 void TestAPropos::fermer_data() {
     QTest::addColumn<int>("facon");
+    // clang-format off
     QTest::newRow("bouton OK") << 0;
     QTest::newRow("close()") << 1;
     QTest::newRow("case de fermeture du cadre") << 2;
+    // clang-format on
 }
 
 void TestAPropos::fermer() {
@@ -311,7 +352,7 @@ void TestAPropos::clicSurLAdresse() {
     QVERIFY(!recu.hasQuery());
     QVERIFY(!recu.hasFragment());
     QVERIFY(recu.authority().isEmpty());
-    // A plain address travels as it is written.
+    // Une adresse simple voyage telle qu'elle s'écrit.
     if (QRegularExpression(u"^[A-Za-z0-9._~-]+@[A-Za-z0-9._~-]+$"_s).match(Adresse()).hasMatch())
         QCOMPARE(recu.toString(QUrl::FullyEncoded), "mailto:" + Adresse());
     QVERIFY(about->isVisible());
@@ -320,6 +361,7 @@ void TestAPropos::clicSurLAdresse() {
 void TestAPropos::autresClics_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<Qt::MouseButton>("bouton");
+    // clang-format off
     QTest::newRow("clic droit sur l'adresse") << u"Label5"_s << Qt::RightButton;
     QTest::newRow("clic du milieu sur l'adresse") << u"Label5"_s << Qt::MiddleButton;
     QTest::newRow("image") << u"Picture1"_s << Qt::LeftButton;
@@ -328,6 +370,7 @@ void TestAPropos::autresClics_data() {
     QTest::newRow("auteur") << u"Label3"_s << Qt::LeftButton;
     QTest::newRow("invitation") << u"Label4"_s << Qt::LeftButton;
     QTest::newRow("remerciements") << u"Label6"_s << Qt::LeftButton;
+    // clang-format on
 }
 
 void TestAPropos::autresClics() {
@@ -351,23 +394,112 @@ void TestAPropos::doubleClicSurLAdresse() {
 
     DoubleCliquer(about->findChild<QLabel*>(u"Label5"_s));
     QCOMPARE(messagerie.Recus.size(), 1);
-    // A later single click still opens the link.
+    // Un simple clic ensuite ouvre toujours le lien.
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
     QCOMPARE(messagerie.Recus.size(), 2);
 }
 
-void TestAPropos::sansMessagerie() {
+void TestAPropos::messagerie_data() {
+    QTest::addColumn<bool>("ouverte");
+    // clang-format off
+    QTest::newRow("la messagerie s'ouvre") << true;
+    QTest::newRow("aucune messagerie ne s'ouvre") << false;
+    // clang-format on
+}
+
+void TestAPropos::messagerie() {
+    QFETCH(bool, ouverte);
+    FausseMessagerie bureau(ouverte);
     About* about = FenetreOuverte();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     const QImage avant = about->grab().toImage();
     const qsizetype fenetres = QApplication::topLevelWidgets().size();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"openUrl"_s));
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    QCOMPARE(FausseMessagerie::Recus.size(), 1);
+    QCOMPARE(FausseMessagerie::Recus.first().path(QUrl::FullyDecoded), Adresse());
     QVERIFY(about->isVisible());
-    QCOMPARE(QApplication::topLevelWidgets().size(), fenetres);
-    QCOMPARE(about->grab().toImage(), avant);
+    auto* message = about->findChild<QMessageBox*>();
+    if (ouverte) {
+        QVERIFY(!message);
+        QCOMPARE(QApplication::topLevelWidgets().size(), fenetres);
+        QCOMPARE(about->grab().toImage(), avant);
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(u"Aucun programme de messagerie"_s),
+             qPrintable(message->text()));
+    // L'adresse se sélectionne et se copie.
+    QLabel* porteuse = nullptr;
+    for (QLabel* label : message->findChildren<QLabel*>())
+        if (label->text().contains(Adresse()))
+            porteuse = label;
+    QVERIFY(porteuse);
+    QVERIFY(porteuse->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(porteuse->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QApplication::clipboard()->clear();
+    porteuse->setSelection(int(porteuse->text().indexOf(Adresse())), int(Adresse().size()));
+    QTest::keySequence(porteuse, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), Adresse());
+}
+
+void TestAPropos::clavier_data() {
+    QTest::addColumn<bool>("tabulation"); // d'OK à l'adresse d'abord
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("fermee");
+    QTest::addColumn<int>("liens");
+    // clang-format off
+    QTest::newRow("Échap ferme comme OK") << false << int(Qt::Key_Escape) << true << 0;
+    QTest::newRow("Entrée sur OK") << false << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("Entrée du pavé sur OK") << false << int(Qt::Key_Enter) << true << 0;
+    QTest::newRow("Espace sur OK") << false << int(Qt::Key_Space) << true << 0;
+    QTest::newRow("Entrée sur l'adresse") << true << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("Entrée du pavé sur l'adresse") << true << int(Qt::Key_Enter) << false << 1;
+    QTest::newRow("Espace sur l'adresse") << true << int(Qt::Key_Space) << false << 1;
+    QTest::newRow("Échap sur l'adresse") << true << int(Qt::Key_Escape) << true << 0;
+    QTest::newRow("une lettre sur l'adresse") << true << int(Qt::Key_A) << false << 0;
+    // clang-format on
+}
+
+void TestAPropos::clavier() {
+    QFETCH(bool, tabulation);
+    QFETCH(int, touche);
+    QFETCH(bool, fermee);
+    QFETCH(int, liens);
+    FausseMessagerie bureau(true);
+    QPointer<About> about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>(u"CommandOK"_s));
+    if (tabulation)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+    JeterLesFermees();
+    QCOMPARE(about.isNull(), fermee);
+    QCOMPARE(FausseMessagerie::Recus.size(), liens);
+}
+
+// L'adresse entre dans l'ordre de tabulation après OK, seule, et montre son focus.
+void TestAPropos::adresseAtteinteParTab() {
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    auto* ok = about->findChild<QPushButton*>(u"CommandOK"_s);
+    auto* adresse = about->findChild<QLabel*>(u"Label5"_s);
+    const QImage sansFocus = adresse->grab().toImage();
+    for (QWidget* suivant : QList<QWidget*>{adresse, ok, adresse}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), suivant);
+    }
+    QVERIFY(adresse->grab().toImage() != sansFocus);
+    // Un clic ouvre le lien sans lui donner le focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    Cliquer(adresse, Qt::RightButton);
+    QCOMPARE(QApplication::focusWidget(), ok);
 }
 
 QTEST_MAIN(TestAPropos)

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Windows opened and closed many times leave nothing behind: the sanitizer build reports
-// any leak at exit, and the counts below catch objects that stay alive.
+// Des fenêtres ouvertes et fermées maintes fois ne laissent rien derrière elles : la
+// construction aux sanitizers signale toute fuite à la sortie, et les comptes ci-dessous
+// attrapent les objets restés vivants.
 #include "Fenetres.h"
 #include "forms/Form1.h"
 #include "forms/OuvrirAPropos.h"
@@ -32,11 +33,9 @@ private slots:
 };
 
 void TestCycles::mille_APropos() {
-    // A first opening loads what Qt keeps for the process (fonts, style, cursor).
+    // Une première ouverture charge ce que Qt garde pour le processus (polices, style, curseur).
     OuvrirAPropos();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    JeterLesFermees();
+    FermerLesAbout();
     const Vivants avant;
 
     for (int i = 0; i < 1000; ++i) {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Form1 and the About window together, as the program runs them.
+// Form1 et la fenêtre A Propos ensemble, comme le programme les fait vivre.
 #include "Fenetres.h"
 #include "Ouverte.h"
 
@@ -10,21 +10,13 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
-
-void FermerLesAbout() {
-    for (About* a : FenetresAbout())
-        a->close();
-    JeterLesFermees();
-}
-
-} // namespace
-
 class TestEnsemble : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { FermerLesAbout(); }
     void troisPressionsUneFenetre();
+    void toucheSurUnBouton_data();
+    void toucheSurUnBouton();
     void laPrincipaleResteUtilisable();
     void okPuisAProposEnDonneUneNeuve();
     void fermerLaPrincipaleLaisseVivreAbout();
@@ -38,10 +30,42 @@ void TestEnsemble::troisPressionsUneFenetre() {
     const QList<About*> fenetres = FenetresAbout();
     QCOMPARE(fenetres.size(), 1);
     QVERIFY(fenetres.first()->isVisible());
-    // Without owner: a window of its own, not a child of the main one.
+    // Sans propriétaire : une fenêtre à part entière, pas une fille de la principale.
     QVERIFY(fenetres.first()->isWindow());
     QCOMPARE(fenetres.first()->parentWidget(), nullptr);
     QVERIFY(QTest::qWaitForWindowActive(fenetres.first()));
+}
+
+void TestEnsemble::toucheSurUnBouton_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("calcule");
+    QTest::addColumn<bool>("ouvreAPropos");
+    // clang-format off
+    QTest::newRow("Entrée sur Command1") << "Command1" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Entrée du pavé sur Command1") << "Command1" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Espace sur Command1") << "Command1" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Entrée sur Command2") << "Command2" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Entrée du pavé sur Command2") << "Command2" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Espace sur Command2") << "Command2" << int(Qt::Key_Space) << false << true;
+    QTest::newRow("une lettre sur Command1") << "Command1" << int(Qt::Key_A) << false << false;
+    // clang-format on
+}
+
+void TestEnsemble::toucheSurUnBouton() {
+    QFETCH(QString, nom);
+    QFETCH(int, touche);
+    QFETCH(bool, calcule);
+    QFETCH(bool, ouvreAPropos);
+    Ouverte o;
+    o.Taper(o.Pret, QStringLiteral("5"));
+    o.Taper(o.Montant, QStringLiteral("1000"));
+    o.Taper(o.Duree, QStringLiteral("20"));
+    auto* bouton = o.Trouver<QPushButton>(nom.toLatin1().constData());
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key(touche));
+    QCOMPARE(o.Emprunt->text(), calcule ? QStringLiteral("151 525,313") : QString());
+    QCOMPARE(FenetresAbout().size(), ouvreAPropos ? 1 : 0);
 }
 
 void TestEnsemble::laPrincipaleResteUtilisable() {
@@ -73,7 +97,8 @@ void TestEnsemble::okPuisAProposEnDonneUneNeuve() {
     QCOMPARE(fenetres.first()->size(), QSize(538, 405));
 }
 
-// The program ends when the event loop returns; both tests run it as the program does.
+// Le programme finit quand la boucle d'événements rend la main ; les deux tests la font
+// tourner comme le programme.
 void TestEnsemble::fermerLaPrincipaleLaisseVivreAbout() {
     QPointer<Form1> principale = new Form1;
     principale->setAttribute(Qt::WA_DeleteOnClose);
@@ -92,12 +117,7 @@ void TestEnsemble::fermerLaPrincipaleLaisseVivreAbout() {
         if (about)
             about->close();
     });
-    QTimer garde;
-    garde.setSingleShot(true);
-    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    garde.start(10000);
-
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(TournerLaBoucle(), 0);
     QVERIFY(aboutSeulOuvert);
     JeterLesFermees();
     QVERIFY(!about);
@@ -119,12 +139,7 @@ void TestEnsemble::fermerAboutLaisseVivreLaPrincipale() {
         if (principale)
             principale->close();
     });
-    QTimer garde;
-    garde.setSingleShot(true);
-    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    garde.start(10000);
-
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(TournerLaBoucle(), 0);
     QVERIFY(principaleSeuleOuverte);
     JeterLesFermees();
     QVERIFY(!principale);

@@ -63,6 +63,8 @@ private slots:
     void textesDansLeursBoites();
     void messagesDansLeResultat_data();
     void messagesDansLeResultat();
+    void resultatLuParSonDebut_data();
+    void resultatLuParSonDebut();
 };
 
 void TestForm1::fenetre() {
@@ -73,7 +75,7 @@ void TestForm1::fenetre() {
              ImageProgramme().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(!o.fenetre.layout());
 
-    // Resizable, and nothing inside follows the frame.
+    // Redimensionnable, et rien à l'intérieur ne suit le cadre.
     QVERIFY(o.fenetre.minimumSize() != o.fenetre.maximumSize());
     QList<QRect> avant;
     const auto enfants = o.fenetre.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -90,34 +92,22 @@ void TestForm1::disposition_data() {
     QTest::addColumn<QString>("sorte");
     QTest::addColumn<QRect>("cadre");
 
-    QTest::newRow("Label1") << "Label1"
-                            << "QLabel" << EnPixelsExacts(240, 120, 9975, 1095);
-    QTest::newRow("Label2") << "Label2"
-                            << "QLabel" << EnPixelsExacts(240, 1560, 3135, 255);
-    QTest::newRow("Pret") << "Pret"
-                          << "QLineEdit" << EnPixelsExacts(3600, 1440, 975, 390);
-    QTest::newRow("Label3") << "Label3"
-                            << "QLabel" << EnPixelsExacts(240, 2160, 3135, 255);
-    QTest::newRow("Montant") << "Montant"
-                             << "QLineEdit" << EnPixelsExacts(3600, 2040, 2295, 390);
-    QTest::newRow("Label4") << "Label4"
-                            << "QLabel" << EnPixelsExacts(240, 2640, 2295, 255);
-    QTest::newRow("Duree") << "Duree"
-                           << "QLineEdit" << EnPixelsExacts(3600, 2520, 1095, 390);
-    QTest::newRow("Multi") << "Multi"
-                           << "QComboBox" << EnPixelsExacts(4920, 2520, 1695, 390);
-    QTest::newRow("Command1") << "Command1"
-                              << "QPushButton" << EnPixelsExacts(360, 3120, 9495, 375);
-    QTest::newRow("Label5") << "Label5"
-                            << "QLabel" << EnPixelsExacts(360, 3840, 3615, 255);
-    QTest::newRow("Emprunt") << "Emprunt"
-                             << "QLineEdit" << EnPixelsExacts(4080, 3720, 2895, 390);
-    QTest::newRow("Label7") << "Label7"
-                            << "QLabel" << EnPixelsExacts(1440, 4320, 2535, 375);
-    QTest::newRow("Cout") << "Cout"
-                          << "QLineEdit" << EnPixelsExacts(4080, 4200, 2895, 390);
-    QTest::newRow("Command2") << "Command2"
-                              << "QPushButton" << EnPixelsExacts(8040, 3960, 2055, 495);
+    // clang-format off
+    QTest::newRow("Label1") << "Label1" << "QLabel" << EnPixelsExacts(240, 120, 9975, 1095);
+    QTest::newRow("Label2") << "Label2" << "QLabel" << EnPixelsExacts(240, 1560, 3135, 255);
+    QTest::newRow("Pret") << "Pret" << "QLineEdit" << EnPixelsExacts(3600, 1440, 975, 390);
+    QTest::newRow("Label3") << "Label3" << "QLabel" << EnPixelsExacts(240, 2160, 3135, 255);
+    QTest::newRow("Montant") << "Montant" << "QLineEdit" << EnPixelsExacts(3600, 2040, 2295, 390);
+    QTest::newRow("Label4") << "Label4" << "QLabel" << EnPixelsExacts(240, 2640, 2295, 255);
+    QTest::newRow("Duree") << "Duree" << "QLineEdit" << EnPixelsExacts(3600, 2520, 1095, 390);
+    QTest::newRow("Multi") << "Multi" << "QComboBox" << EnPixelsExacts(4920, 2520, 1695, 390);
+    QTest::newRow("Command1") << "Command1" << "QPushButton" << EnPixelsExacts(360, 3120, 9495, 375);
+    QTest::newRow("Label5") << "Label5" << "QLabel" << EnPixelsExacts(360, 3840, 3615, 255);
+    QTest::newRow("Emprunt") << "Emprunt" << "QLineEdit" << EnPixelsExacts(4080, 3720, 2895, 390);
+    QTest::newRow("Label7") << "Label7" << "QLabel" << EnPixelsExacts(1440, 4320, 2535, 375);
+    QTest::newRow("Cout") << "Cout" << "QLineEdit" << EnPixelsExacts(4080, 4200, 2895, 390);
+    QTest::newRow("Command2") << "Command2" << "QPushButton" << EnPixelsExacts(8040, 3960, 2055, 495);
+    // clang-format on
 }
 
 void TestForm1::disposition() {
@@ -127,11 +117,11 @@ void TestForm1::disposition() {
 
     Ouverte o;
     auto* controle = o.Trouver<QWidget>(nom.toLatin1().constData());
-    QCOMPARE(controle->metaObject()->className(), sorte);
+    QVERIFY2(controle->inherits(sorte.toLatin1().constData()), controle->metaObject()->className());
     QCOMPARE(controle->parentWidget(), &o.fenetre);
     QCOMPARE(controle->geometry(), cadre);
 
-    // Arial, or the face fontconfig gives for it, at 12 points.
+    // Arial, ou la police que fontconfig donne à sa place, en 12 points.
     const QFontInfo fonte(controle->font());
     QVERIFY2(fonte.family() == QLatin1String("Arial") ||
                  fonte.family() == QLatin1String("Liberation Sans"),
@@ -149,7 +139,7 @@ void TestForm1::couleurs() {
     auto* label1 = o.Trouver<QLabel>("Label1");
     QCOMPARE(label1->palette().color(QPalette::WindowText), BleuFonce);
 
-    // What is painted, not only what the palettes say.
+    // Ce qui est peint, pas seulement ce que disent les palettes.
     const QImage introduction = label1->grab().toImage();
     QCOMPARE(introduction.pixelColor(1, 1), JauneClair);
     QCOMPARE(introduction.pixelColor(introduction.width() - 2, introduction.height() - 2),
@@ -168,37 +158,21 @@ void TestForm1::textes_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
 
-    QTest::newRow("Label1")
-        << "Label1"
-        << "   Vous voulez acheter de l'immobilier, une voiture ou une belle paire de chaussures. "
-           "Vous connaissez le taux brut du marché (sans les frais de dossiers et d'assurances). "
-           "Vous savez velquin vous voulez mettre par mois et pendant velquin de mois ou "
-           "d'années, alors utilisez ce programme pour savoir velquin vous pouvez emprunter pour "
-           "votre achat !";
-    QTest::newRow("Label2") << "Label2"
-                            << "Taux du marché en % l'an";
-    QTest::newRow("Label3") << "Label3"
-                            << "Montant de votre mensualité";
-    QTest::newRow("Label4") << "Label4"
-                            << "Durée de l'emprunt";
-    QTest::newRow("Label5") << "Label5"
-                            << "Je peux emprunter la somme de :";
-    QTest::newRow("Label7") << "Label7"
-                            << "Coût total des intérêts :";
-    QTest::newRow("Command1") << "Command1"
-                              << "Velquin puis-je emprunter ?";
-    QTest::newRow("Command2") << "Command2"
-                              << "A Propos";
-    QTest::newRow("nom lu de Pret") << "Pret"
-                                    << "Taux du marché en % l'an";
-    QTest::newRow("nom lu de Montant") << "Montant"
-                                       << "Montant de votre mensualité";
-    QTest::newRow("nom lu de Duree") << "Duree"
-                                     << "Durée de l'emprunt";
-    QTest::newRow("nom lu de Emprunt") << "Emprunt"
-                                       << "Je peux emprunter la somme de";
-    QTest::newRow("nom lu de Cout") << "Cout"
-                                    << "Coût total des intérêts";
+    // clang-format off
+    QTest::newRow("Label1") << "Label1" << "   Vous voulez acheter de l'immobilier, une voiture ou une belle paire de chaussures. Vous connaissez le taux brut du marché (sans les frais de dossiers et d'assurances). Vous savez velquin vous voulez mettre par mois et pendant velquin de mois ou d'années, alors utilisez ce programme pour savoir velquin vous pouvez emprunter pour votre achat !";
+    QTest::newRow("Label2") << "Label2" << "Taux du marché en % l'an";
+    QTest::newRow("Label3") << "Label3" << "Montant de votre mensualité";
+    QTest::newRow("Label4") << "Label4" << "Durée de l'emprunt";
+    QTest::newRow("Label5") << "Label5" << "Je peux emprunter la somme de :";
+    QTest::newRow("Label7") << "Label7" << "Coût total des intérêts :";
+    QTest::newRow("Command1") << "Command1" << "Velquin puis-je emprunter ?";
+    QTest::newRow("Command2") << "Command2" << "A Propos";
+    QTest::newRow("nom lu de Pret") << "Pret" << "Taux du marché en % l'an";
+    QTest::newRow("nom lu de Montant") << "Montant" << "Montant de votre mensualité";
+    QTest::newRow("nom lu de Duree") << "Duree" << "Durée de l'emprunt";
+    QTest::newRow("nom lu de Emprunt") << "Emprunt" << "Je peux emprunter la somme de";
+    QTest::newRow("nom lu de Cout") << "Cout" << "Coût total des intérêts";
+    // clang-format on
 }
 
 void TestForm1::textes() {
@@ -255,30 +229,14 @@ void TestForm1::calcul_data() {
     QTest::addColumn<QString>("emprunt");
     QTest::addColumn<QString>("cout");
 
-    QTest::newRow("premier exemple") << "5"
-                                     << "1000"
-                                     << "20" << false << "151 525,313"
-                                     << "88 474,687";
-    QTest::newRow("en mois") << "6"
-                             << "500"
-                             << "36" << true << "16 435,508"
-                             << "1 564,492";
-    QTest::newRow("taux à virgule") << "4,5"
-                                    << "800"
-                                    << "15" << false << "104 576,081"
-                                    << "39 423,919";
-    QTest::newRow("durée à virgule") << "5"
-                                     << "1000"
-                                     << "1,5" << false << "17 306,867"
-                                     << "693,133";
-    QTest::newRow("taux négatif") << "-2"
-                                  << "1000"
-                                  << "10" << false << "132 963,941"
-                                  << "-12 963,941";
-    QTest::newRow("taux illisible") << "5%"
-                                    << "1000"
-                                    << "20" << false << "Taux illisible"
-                                    << "";
+    // clang-format off
+    QTest::newRow("premier exemple") << "5" << "1000" << "20" << false << "151 525,313" << "88 474,687";
+    QTest::newRow("en mois") << "6" << "500" << "36" << true << "16 435,508" << "1 564,492";
+    QTest::newRow("taux à virgule") << "4,5" << "800" << "15" << false << "104 576,081" << "39 423,919";
+    QTest::newRow("durée à virgule") << "5" << "1000" << "1,5" << false << "17 306,867" << "693,133";
+    QTest::newRow("taux négatif") << "-2" << "1000" << "10" << false << "132 963,941" << "-12 963,941";
+    QTest::newRow("taux illisible") << "5%" << "1000" << "20" << false << "Taux illisible" << "";
+    // clang-format on
 }
 
 void TestForm1::calcul() {
@@ -322,7 +280,7 @@ void TestForm1::choisirMois() {
     QVERIFY(o.Emprunt->text().isEmpty());
     QVERIFY(o.Cout->text().isEmpty());
 
-    // 20 payments now, the duration untouched.
+    // 20 mensualités maintenant, la durée inchangée.
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     QCOMPARE(o.Emprunt->text(), QStringLiteral("19 151,108"));
     QCOMPARE(o.Cout->text(), QStringLiteral("848,892"));
@@ -331,9 +289,10 @@ void TestForm1::choisirMois() {
 void TestForm1::uneModificationDePlus_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QKeySequence>("touches");
-    QTest::addColumn<QString>("presse"); // what the clipboard holds
+    QTest::addColumn<QString>("presse"); // ce que contient le presse-papiers
 
     const QKeySequence coller(QKeySequence::Paste), couper(QKeySequence::Cut);
+    // clang-format off
     QTest::newRow("un chiffre au taux") << "Pret" << QKeySequence(Qt::Key_0) << "";
     QTest::newRow("un chiffre à la mensualité") << "Montant" << QKeySequence(Qt::Key_5) << "";
     QTest::newRow("un chiffre à la durée") << "Duree" << QKeySequence(Qt::Key_1) << "";
@@ -342,6 +301,7 @@ void TestForm1::uneModificationDePlus_data() {
     QTest::newRow("un collage") << "Duree" << coller << "5";
     QTest::newRow("un collage vide de sens") << "Pret" << coller << "abc";
     QTest::newRow("une coupe") << "Montant" << couper << "";
+    // clang-format on
 }
 
 void TestForm1::uneModificationDePlus() {
@@ -422,7 +382,7 @@ void TestForm1::effacerLeTaux() {
     QTest::keyClick(o.Pret, Qt::Key_Backspace);
     QVERIFY(o.Pret->text().isEmpty());
     QTest::mouseClick(o.Command1, Qt::LeftButton);
-    // At no interest the sum borrowed is the 240 payments.
+    // Sans intérêt, la somme empruntée vaut les 240 mensualités.
     QCOMPARE(o.Emprunt->text(), QStringLiteral("240 000,000"));
     QCOMPARE(o.Cout->text(), QStringLiteral("0,000"));
 }
@@ -462,7 +422,7 @@ void TestForm1::textesDansLeursBoites_data() {
         QTest::newRow(nom) << nom;
 }
 
-// The rows of an image that hold something else than its background.
+// Les lignes d'une image qui portent autre chose que son fond.
 QPair<int, int> LignesEncrees(const QImage& image, const QColor& fond) {
     int premiere = -1, derniere = -1;
     for (int y = 0; y < image.height(); ++y)
@@ -476,8 +436,8 @@ QPair<int, int> LignesEncrees(const QImage& image, const QColor& fond) {
     return {premiere, derniere};
 }
 
-// At the font the user really gets, the box shows the whole of its letters: the same label
-// in a box three times as tall paints the same rows.
+// Dans la police que l'utilisateur obtient vraiment, la boîte montre ses lettres entières : la
+// même étiquette dans une boîte trois fois plus haute peint les mêmes lignes.
 void TestForm1::textesDansLeursBoites() {
     QFETCH(QString, nom);
     Ouverte o;
@@ -502,35 +462,63 @@ void TestForm1::textesDansLeursBoites() {
 void TestForm1::messagesDansLeResultat_data() {
     QTest::addColumn<QString>("taux");
     QTest::addColumn<QString>("mensualite");
-    QTest::newRow("taux illisible") << "5%"
-                                    << "1000";
-    QTest::newRow("mensualité illisible") << "5"
-                                          << "mille";
-    QTest::newRow("durée illisible") << "5"
-                                     << "1000";
-    QTest::newRow("taux impossible") << "-1200"
-                                     << "1000";
-    QTest::newRow("résultat trop grand") << "5"
-                                         << "1e400";
-    QTest::newRow("douze chiffres") << "-0,01"
-                                    << "999 999 999";
+    QTest::addColumn<QString>("duree");
+    // clang-format off
+    QTest::newRow("taux illisible") << "5%" << "1000" << "20";
+    QTest::newRow("mensualité illisible") << "5" << "mille" << "20";
+    QTest::newRow("durée illisible") << "5" << "1000" << "vingt";
+    QTest::newRow("taux impossible") << "-1200" << "1000" << "20";
+    QTest::newRow("résultat trop grand") << "5" << "1e400" << "20";
+    QTest::newRow("douze chiffres") << "-0,01" << "999 999 999" << "20";
+    // clang-format on
 }
 
 void TestForm1::messagesDansLeResultat() {
     QFETCH(QString, taux);
     QFETCH(QString, mensualite);
+    QFETCH(QString, duree);
     Ouverte o;
     o.Taper(o.Pret, taux);
     o.Taper(o.Montant, mensualite);
-    o.Taper(o.Duree,
-            QString::fromUtf8(QTest::currentDataTag() == QByteArray("durée illisible") ? "vingt"
-                                                                                       : "20"));
+    o.Taper(o.Duree, duree);
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     const QString affiche = o.Emprunt->text();
     QVERIFY(!affiche.isEmpty());
-    // The text area of a line edit: its width less the frame and the text margins.
+    // La place du texte d'une zone : sa largeur moins le cadre et les marges du texte.
     const int place = o.Emprunt->width() - 2 * 4;
     QVERIFY2(o.Emprunt->fontMetrics().horizontalAdvance(affiche) <= place, qPrintable(affiche));
+}
+
+void TestForm1::resultatLuParSonDebut_data() {
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("mensualite");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("debut");
+    // clang-format off
+    QTest::newRow("montant trop long pour sa boîte") << "5" << "1e15" << "Emprunt" << "151 525 313";
+    QTest::newRow("coût trop long pour sa boîte") << "5" << "1e15" << "Cout" << "88 474 686";
+    QTest::newRow("montant qui tient dans sa boîte") << "5" << "1000" << "Emprunt" << "151 525,313";
+    QTest::newRow("message") << "5%" << "1000" << "Emprunt" << "Taux illisible";
+    // clang-format on
+}
+
+// Le curseur au début : la zone montre le début de son texte, pas sa fin.
+void TestForm1::resultatLuParSonDebut() {
+    QFETCH(QString, taux);
+    QFETCH(QString, mensualite);
+    QFETCH(QString, nom);
+    QFETCH(QString, debut);
+    Ouverte o;
+    o.Taper(o.Pret, taux);
+    o.Taper(o.Montant, mensualite);
+    o.Taper(o.Duree, QStringLiteral("20"));
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    auto* zone = o.Trouver<QLineEdit>(nom.toLatin1().constData());
+    QVERIFY2(zone->text().startsWith(debut), qPrintable(zone->text()));
+    QCOMPARE(zone->cursorPosition(), 0);
+    // Le premier caractère est peint contre la marge gauche.
+    const QRect curseur = zone->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(curseur.left() < zone->width() / 10, qPrintable(QString::number(curseur.left())));
 }
 
 QTEST_MAIN(TestForm1)

@@ -4,6 +4,7 @@
 
 #include "Ouverte.h"
 #include "calc/Calculateur.h"
+#include "calc/Unites.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,9 +13,10 @@
 #include <QStringList>
 #include <QTest>
 
-// Thousands of random edits and presses; after each one the result boxes must be empty or
-// hold exactly what a fresh Calculateur gives for the entries on screen and the unit last
-// chosen from the list. Typing in Multi's field is part of the walk: it must choose nothing.
+// Des milliers de modifications et de pressions au hasard ; après chacune, les résultats sont
+// vides ou exactement ce que donne un Calculateur neuf pour les saisies à l'écran et la dernière
+// unité choisie dans la liste. Taper dans le champ de Multi fait partie de la marche : cela ne
+// doit rien choisir.
 class TestMarche : public QObject {
     Q_OBJECT
 private slots:
@@ -49,8 +51,11 @@ void TestMarche::marcheAuHasard() {
     Ouverte o;
     QRandomGenerator hasard(Graine);
     const QList<QLineEdit*> entrees{o.Pret, o.Montant, o.Duree};
-    const QStringList unites{QStringLiteral("Année"), QStringLiteral("Mois")};
-    int indice = 0; // the item last chosen, as the list shows it
+    QStringList unites;
+    for (const Unite& unite : Unites)
+        unites << QString::fromUtf8(unite.Nom.data(), qsizetype(unite.Nom.size()));
+    const int dernier = int(unites.size()) - 1;
+    int indice = 0; // le dernier élément choisi, tel que la liste le montre
     QStringList derniers;
 
     for (int pas = 0; pas < NombreDEvenements; ++pas) {
@@ -99,12 +104,12 @@ void TestMarche::marcheAuHasard() {
                             : QStringLiteral("flèche haut dans Multi");
             o.Multi->setFocus();
             QTest::keyClick(o.Multi, bas ? Qt::Key_Down : Qt::Key_Up);
-            indice = bas ? qMin(indice + 1, 1) : qMax(indice - 1, 0);
+            indice = bas ? qMin(indice + 1, dernier) : qMax(indice - 1, 0);
             break;
         }
         case 8: {
             if (hasard.bounded(8) == 0) {
-                indice = int(hasard.bounded(2));
+                indice = int(hasard.bounded(int(unites.size())));
                 evenement = QStringLiteral("choix à la souris de ") + unites[indice];
                 o.ChoisirALaSouris(indice);
             } else {
