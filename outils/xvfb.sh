@@ -16,7 +16,7 @@ arreter_a_la_fin() { # pid
 }
 finir_temp() {
     for pid in $a_arreter; do
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
     done
     rm -rf "$temp"
 }
