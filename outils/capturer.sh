@@ -7,7 +7,7 @@
 # Refait docs/velquin.png : Velquin sous un serveur X virtuel, la première ligne d'exemple
 # tapée (5, 1000, 20, Année) puis le bouton pressé ; seule la fenêtre est gardée.
 # Puis docs/apropos.png : la fenêtre qu'ouvre le bouton « A Propos » ; enfin
-# docs/velquin-sombre.png : la même fenêtre principale sous un thème sombre.
+# docs/velquin-sombre.png et docs/apropos-sombre.png : les mêmes sous un thème sombre.
 set -eu
 cd "$(dirname "$0")/.."
 sh outils/dependances.sh --tests
@@ -23,7 +23,7 @@ lancer() {
     env "$@" ./build/defaut/velquin &
     programme=$!
     arreter_a_la_fin "$programme"
-    fenetre=$(timeout 20 xdotool search --sync --onlyvisible --pid "$programme" --name '^Velquin$' | head -n 1)
+    fenetre=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$programme" --name '^Velquin$' | head -n 1)
     [ -n "$fenetre" ] || { echo "la fenêtre Velquin n'apparaît pas" >&2; exit 1; }
     xdotool windowfocus --sync "$fenetre"
 }
@@ -47,16 +47,21 @@ premier_exemple() { # fichier
 lancer
 premier_exemple docs/velquin.png
 
-xdotool mousemove --window "$fenetre" 604 280 click 1
-apropos=$(timeout 20 xdotool search --sync --onlyvisible --name '^A Propos de Velquin$' | head -n 1)
-[ -n "$apropos" ] || { echo "la fenêtre A Propos n'apparaît pas" >&2; exit 1; }
-xdotool mousemove --window "$apropos" 10 390
-sleep 0.5
-import -window "$apropos" docs/apropos.png
-echo "docs/apropos.png : $(identify -format '%wx%h' docs/apropos.png)"
-kill "$programme"
+# apropos FICHIER : le bouton « A Propos » pressé, la fenêtre qu'il ouvre gardée.
+apropos() {
+    xdotool mousemove --window "$fenetre" 604 280 click 1
+    apropos=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$programme" --name '^A Propos de Velquin$' | head -n 1)
+    [ -n "$apropos" ] || { echo "la fenêtre A Propos n'apparaît pas" >&2; exit 1; }
+    xdotool mousemove --window "$apropos" 10 390
+    sleep 0.5
+    import -window "$apropos" "$1"
+    echo "$1 : $(identify -format '%wx%h' "$1")"
+    kill "$programme"
+}
+apropos docs/apropos.png
 
 # Le thème sombre, comme un bureau GNOME ou Xfce sombre le donne : le thème de plateforme
 # GTK 3 de Qt (paquet qt6-gtk-platformtheme) prend la palette du thème GTK Adwaita sombre.
 lancer QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 premier_exemple docs/velquin-sombre.png
+apropos docs/apropos-sombre.png
