@@ -4,12 +4,18 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# manuel.sh RACINE VERSION ADRESSE
-# Les deux pages de manuel installées : sans remarque de mandoc ni de man, et rendues avec
-# la version et l'adresse de la construction.
+# manuel.sh RACINE VERSION ADRESSE VELQUIN
+# Les deux pages de manuel installées : sans remarque de mandoc ni de man, rendues avec
+# la version et l'adresse de la construction, et chacune nomme toutes les options que
+# « velquin --help » donne.
 set -eu
-racine=$1 version=$2 adresse=$3
+racine=$1 version=$2 adresse=$3 velquin=$4
 export LC_ALL=C.UTF-8 MANWIDTH=80
+
+# L'aide s'affiche sans affichage graphique ; ses options sont en tête de ligne, après deux blancs.
+aide=$(env -u DISPLAY -u WAYLAND_DISPLAY "$velquin" --help)
+options=$(echo "$aide" | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ,]*\)\)\{0,1\} .*/\1 \3/p')
+[ -n "$options" ] || { echo "ÉCHEC : aucune option lue dans l'aide :"; echo "$aide"; exit 1; }
 
 echec=0
 manque() {
@@ -34,6 +40,10 @@ $remarques"
             "Durée illisible" "Taux impossible" "Résultat trop grand" "--version" "--help" \
             "-platform" "-qwindowgeometry"; do
             echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
+        done
+        for option in $options; do
+            echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,]$option\b" ||
+                manque "l'option $option de --help absente de $page"
         done
         zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
     else
