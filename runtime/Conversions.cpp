@@ -40,9 +40,22 @@ std::size_t BlancALaFin(std::string_view s) noexcept {
 constexpr std::string_view Invisibles[] = {"\n",     "\r",     "\u200B", "\u200E",
                                            "\u200F", "\u2060", "\uFEFF"};
 
+// Les invisibles s'ouvrent sur l'un de ces octets et se ferment sur l'un des derniers : un seul
+// test écarte le cas courant, un chiffre.
+bool PeutOuvrir(char c) noexcept {
+    return c == '\n' || c == '\r' || c == '\xE2' || c == '\xEF';
+}
+
+bool PeutFermer(char c) noexcept {
+    return c == '\n' || c == '\r' || c == '\x8B' || c == '\x8E' || c == '\x8F' || c == '\xA0' ||
+           c == '\xBF';
+}
+
 std::size_t AutourAuDebut(std::string_view s) noexcept {
     if (const std::size_t n = BlancAuDebut(s); n != 0)
         return n;
+    if (s.empty() || !PeutOuvrir(s.front()))
+        return 0;
     for (std::string_view invisible : Invisibles)
         if (s.starts_with(invisible))
             return invisible.size();
@@ -52,6 +65,8 @@ std::size_t AutourAuDebut(std::string_view s) noexcept {
 std::size_t AutourALaFin(std::string_view s) noexcept {
     if (const std::size_t n = BlancALaFin(s); n != 0)
         return n;
+    if (s.empty() || !PeutFermer(s.back()))
+        return 0;
     for (std::string_view invisible : Invisibles)
         if (s.ends_with(invisible))
             return invisible.size();
