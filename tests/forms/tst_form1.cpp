@@ -502,29 +502,26 @@ void TestForm1::textesDansLeursBoites() {
 void TestForm1::messagesDansLeResultat_data() {
     QTest::addColumn<QString>("taux");
     QTest::addColumn<QString>("mensualite");
-    QTest::newRow("taux illisible") << "5%"
-                                    << "1000";
-    QTest::newRow("mensualité illisible") << "5"
-                                          << "mille";
-    QTest::newRow("durée illisible") << "5"
-                                     << "1000";
-    QTest::newRow("taux impossible") << "-1200"
-                                     << "1000";
-    QTest::newRow("résultat trop grand") << "5"
-                                         << "1e400";
-    QTest::newRow("douze chiffres") << "-0,01"
-                                    << "999 999 999";
+    QTest::addColumn<QString>("duree");
+
+    // clang-format off
+    QTest::newRow("taux illisible") << "5%" << "1000" << "20";
+    QTest::newRow("mensualité illisible") << "5" << "mille" << "20";
+    QTest::newRow("durée illisible") << "5" << "1000" << "vingt";
+    QTest::newRow("taux impossible") << "-1200" << "1000" << "20";
+    QTest::newRow("résultat trop grand") << "5" << "1e400" << "20";
+    QTest::newRow("douze chiffres") << "-0,01" << "999 999 999" << "20";
+    // clang-format on
 }
 
 void TestForm1::messagesDansLeResultat() {
     QFETCH(QString, taux);
     QFETCH(QString, mensualite);
+    QFETCH(QString, duree);
     Ouverte o;
     o.Taper(o.Pret, taux);
     o.Taper(o.Montant, mensualite);
-    o.Taper(o.Duree,
-            QString::fromUtf8(QTest::currentDataTag() == QByteArray("durée illisible") ? "vingt"
-                                                                                       : "20"));
+    o.Taper(o.Duree, duree);
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     const QString affiche = o.Emprunt->text();
     QVERIFY(!affiche.isEmpty());
