@@ -11,7 +11,7 @@
 namespace {
 
 void Frappe(benchmark::State& etat) {
-    // What Montant holds after each key of "1 250,75".
+    // Ce que contient Montant après chaque touche de "1 250,75".
     constexpr std::string_view saisies[] = {"1",     "1 ",     "1 2",     "1 25",
                                             "1 250", "1 250,", "1 250,7", "1 250,75"};
     std::size_t i = 0;

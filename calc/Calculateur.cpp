@@ -4,6 +4,7 @@
 
 #include "calc/Calculateur.h"
 
+#include "calc/Affichage.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 #include "runtime/Conversions.h"
@@ -12,12 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr Motif Affichage = LireMotif("### ### ### ##0.000");
-
-std::string Montant(double valeur) {
-    return FormaterNombre(valeur, Affichage, ',');
-}
 
 Resultats Refus(std::string_view message) {
     return {std::string(message), {}};
@@ -62,5 +57,5 @@ Resultats Calculateur::Calculer() const {
     case Echec::Aucun:
         break;
     }
-    return {Montant(m.Capital), Montant(m.CoutInterets)};
+    return {FormaterNombre(m.Capital, Affichage), FormaterNombre(m.CoutInterets, Affichage)};
 }

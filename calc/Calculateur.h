@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-// What Calculer shows instead of an amount, short enough for the result box.
+// Ce que Calculer montre au lieu d'un montant, assez court pour la zone du résultat.
 namespace Message {
 inline constexpr std::string_view TauxIllisible = "Taux illisible";
 inline constexpr std::string_view MensualiteIllisible = "Mensualité illisible";
@@ -18,16 +18,16 @@ inline constexpr std::string_view TauxImpossible = "Taux impossible";
 inline constexpr std::string_view TropGrand = "Résultat trop grand";
 } // namespace Message
 
-// The two texts shown after a press of the button: the amount that the payments repay,
-// then the interest they pay. When no amount exists, Emprunt holds the reason and Cout
-// is empty.
+// Les deux textes montrés après un appui sur le bouton : la somme que les mensualités
+// remboursent, puis les intérêts qu'elles paient. Sans montant, Emprunt dit pourquoi et Cout
+// est vide.
 struct Resultats {
     std::string Emprunt;
     std::string Cout;
 };
 
-// How much a monthly payment repays over a duration at a market rate. Takes the entries'
-// texts as typed and keeps the numbers read from them; Calculer changes none of them.
+// Ce qu'une mensualité rembourse sur une durée à un taux du marché. Reçoit les textes des
+// zones tels que tapés et garde les nombres lus ; Calculer n'en change aucun.
 class Calculateur {
 public:
     void ChangerTaux(std::string_view texte) noexcept;
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] double MoisParUnite() const noexcept { return moisParUnite_; }
 
 private:
-    // An entry that cannot be read holds a NaN until it is typed again.
+    // Une zone illisible garde un NaN jusqu'à la prochaine saisie.
     double tauxAnnuel_ = 0;
     double tauxMensuel_ = 0;
     double mensualite_ = 0;

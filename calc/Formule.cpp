@@ -10,33 +10,30 @@ Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
                  double moisParUnite) noexcept {
     const double r = tauxMensuel;
     const double n = nbUnites * moisParUnite;
-    if (!std::isfinite(r) || !std::isfinite(mensualite) || !std::isfinite(n))
+    // Un taux de moins l'infini reste un taux impossible, plus bas.
+    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n))
         return {0, 0, Echec::TropGrand};
 
     Montants m;
-    const double base = 1 + r;
     if (n == 0 || mensualite == 0) {
-        // No payment repays nothing, whatever the rate.
+        // Aucun paiement ne rembourse rien, quel que soit le taux.
         return m;
     }
-    if (base == 0 || (base < 0 && n != std::trunc(n)))
+    // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens.
+    if (1 + r <= 0)
         return {0, 0, Echec::TauxImpossible};
     if (r == 0) {
-        // An interest-free loan: the limit of the formula as the rate goes to 0.
+        // Un prêt sans intérêts : la limite de la formule quand le taux tend vers 0.
         m.Capital = mensualite * n;
-    } else if (base > 0) {
-        // 1 - 1/(1+r)^n cancels for small rates, and rounding 1+r before the power
-        // multiplies its error by n: go through log1p and expm1, with 64-bit mantissas.
+    } else {
+        // 1 - 1/(1+r)^n s'annule pour les petits taux, et arrondir 1+r avant la puissance
+        // multiplie son erreur par n : log1p et expm1, sur des mantisses de 64 bits.
         const long double rl = r;
         const long double ml = mensualite;
         const long double nl = n;
         const long double c = ml * -std::expm1(-nl * std::log1p(rl)) / rl;
         m.Capital = static_cast<double>(c);
         m.CoutInterets = static_cast<double>(ml * nl - c);
-    } else {
-        const double facteur = std::pow(base, n);
-        m.Capital = (1 - 1 / facteur) * mensualite / r;
-        m.CoutInterets = mensualite * nbUnites * moisParUnite - m.Capital;
     }
     if (!std::isfinite(m.Capital) || !std::isfinite(m.CoutInterets))
         return {0, 0, Echec::TropGrand};

@@ -4,8 +4,8 @@
 
 #pragma once
 
-// The amount that n monthly payments repay at a monthly rate, and the interest they pay,
-// unrounded. Echec says why there is no real amount; the two numbers are then 0.
+// La somme que n mensualités remboursent à un taux mensuel, et les intérêts qu'elles paient,
+// sans arrondi. Echec dit pourquoi aucun montant réel n'existe ; les deux nombres valent alors 0.
 enum class Echec { Aucun, TauxImpossible, TropGrand };
 
 struct Montants {

@@ -19,14 +19,12 @@ cmake --preset fuzz >/dev/null
 
 run_clang_tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
 clang_tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
-# clang n'a pas de quadmath.h : celui de GCC, après les en-têtes de clang.
-gcc_include=$(g++ -print-file-name=include)
 
 # clang-tidy BUILD REGEX : les fichiers de build/BUILD dont le chemin suit REGEX.
 tidy() {
     journal="build/$1/clang-tidy.txt"
     if ! "$run_clang_tidy" -quiet -p "build/$1" -clang-tidy-binary "$clang_tidy" \
-        -header-filter "$nos_fichiers" -extra-arg="-idirafter$gcc_include" "$2" \
+        -header-filter "$nos_fichiers" "$2" \
         >"$journal" 2>&1; then
         grep -E -A3 'warning:|error:' "$journal" >&2 || cat "$journal" >&2
         echo "clang-tidy a des remarques (voir $journal)" >&2

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Bytes of the blank that opens the text, 0 when it opens with something else.
+// Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs séparent
+// aussi les groupes de chiffres.
 std::size_t BlancAuDebut(std::string_view s) noexcept {
     if (s.starts_with(' ') || s.starts_with('\t'))
         return 1;
@@ -33,11 +34,50 @@ std::size_t BlancALaFin(std::string_view s) noexcept {
     return 0;
 }
 
+// Ce qu'un copier-coller laisse autour d'un nombre sans qu'on le voie : fin de ligne d'un
+// terminal ou d'une cellule, caractères de mise en forme des pages web. Ignorés autour du
+// nombre seulement.
+constexpr std::string_view Invisibles[] = {"\n",     "\r",     "\u200B", "\u200E",
+                                           "\u200F", "\u2060", "\uFEFF"};
+
+// Les invisibles s'ouvrent sur l'un de ces octets et se ferment sur l'un des derniers : un seul
+// test écarte le cas courant, un chiffre.
+bool PeutOuvrir(char c) noexcept {
+    return c == '\n' || c == '\r' || c == '\xE2' || c == '\xEF';
+}
+
+bool PeutFermer(char c) noexcept {
+    return c == '\n' || c == '\r' || c == '\x8B' || c == '\x8E' || c == '\x8F' || c == '\xA0' ||
+           c == '\xBF';
+}
+
+std::size_t AutourAuDebut(std::string_view s) noexcept {
+    if (const std::size_t n = BlancAuDebut(s); n != 0)
+        return n;
+    if (s.empty() || !PeutOuvrir(s.front()))
+        return 0;
+    for (std::string_view invisible : Invisibles)
+        if (s.starts_with(invisible))
+            return invisible.size();
+    return 0;
+}
+
+std::size_t AutourALaFin(std::string_view s) noexcept {
+    if (const std::size_t n = BlancALaFin(s); n != 0)
+        return n;
+    if (s.empty() || !PeutFermer(s.back()))
+        return 0;
+    for (std::string_view invisible : Invisibles)
+        if (s.ends_with(invisible))
+            return invisible.size();
+    return 0;
+}
+
 bool Chiffre(char c) noexcept {
     return c >= '0' && c <= '9';
 }
 
-// Bytes of the sign that opens the text, and whether it is a minus.
+// Octets du signe qui ouvre le texte, et s'il s'agit d'un moins.
 std::size_t Signe(std::string_view s, bool& negatif) noexcept {
     negatif = false;
     if (s.starts_with('+'))
@@ -53,8 +93,8 @@ std::size_t Signe(std::string_view s, bool& negatif) noexcept {
     return 0;
 }
 
-// Collects the digits, the point and the exponent into a plain "-123.45e-6" for
-// from_chars, checking on the way that the text is one number and nothing else.
+// Rassemble chiffres, point et exposant en un simple "-123.45e-6" pour from_chars ; la
+// lecture vérifie en chemin que le texte est un nombre et rien d'autre.
 class Ecriture {
 public:
     void Ajouter(char c) {
@@ -73,7 +113,7 @@ public:
     }
 
 private:
-    // A typed number fits here; only a pasted page of digits goes to the heap.
+    // Un nombre tapé tient ici ; seule une page de chiffres collée va sur le tas.
     std::array<char, 64> court_{};
     std::size_t longueur_ = 0;
     std::string long_;
@@ -83,9 +123,9 @@ private:
 
 double LireNombre(std::string_view texte) noexcept {
     constexpr double illisible = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t n; (n = BlancAuDebut(texte)) != 0;)
+    for (std::size_t n; (n = AutourAuDebut(texte)) != 0;)
         texte.remove_prefix(n);
-    for (std::size_t n; (n = BlancALaFin(texte)) != 0;)
+    for (std::size_t n; (n = AutourALaFin(texte)) != 0;)
         texte.remove_suffix(n);
     if (texte.empty())
         return 0;
@@ -96,8 +136,8 @@ double LireNombre(std::string_view texte) noexcept {
     if (negatif)
         ecriture.Ajouter('-');
 
-    // Whole part: plain digits, or groups of three after a first group of one to three,
-    // each behind exactly one blank.
+    // Partie entière : des chiffres d'un seul tenant, ou des groupes de trois après un premier
+    // groupe de un à trois, chacun derrière exactement un blanc.
     std::size_t chiffresEntiers = 0, significatifs = 0, zerosApresVirgule = 0;
     std::size_t groupe = 0;
     bool groupee = false;
@@ -154,7 +194,7 @@ double LireNombre(std::string_view texte) noexcept {
         if (texte.empty() || !Chiffre(texte.front()))
             return illisible;
         while (!texte.empty() && Chiffre(texte.front())) {
-            // Saturated: only its order of magnitude matters past the double range.
+            // Saturé : au-delà des doubles, seul son ordre de grandeur compte.
             if (exposant < 1'000'000'000)
                 exposant = exposant * 10 + (texte.front() - '0');
             ecriture.Ajouter(texte.front());
@@ -170,7 +210,7 @@ double LireNombre(std::string_view texte) noexcept {
     double valeur = 0;
     const auto [fin, erreur] = std::from_chars(ecrit.data(), ecrit.data() + ecrit.size(), valeur);
     if (erreur == std::errc::result_out_of_range) {
-        // Too large or too small: the position of the first significant digit tells which.
+        // Trop grand ou trop petit : la place du premier chiffre significatif le dit.
         const long long ordre = significatifs > 0
                                     ? static_cast<long long>(significatifs) + exposant
                                     : exposant - static_cast<long long>(zerosApresVirgule);
@@ -182,49 +222,110 @@ double LireNombre(std::string_view texte) noexcept {
     return valeur;
 }
 
-std::string FormaterNombre(double valeur, const Motif& motif, char signeDecimal) {
+namespace {
+
+// Le nombre arrondi en chiffres simples, sans signe : "1234.500".
+struct Chiffres {
+    std::array<char, 320 + 16> tampon{};
+    std::size_t taille = 0;
+    [[nodiscard]] std::string_view Texte() const noexcept { return {tampon.data(), taille}; }
+};
+
+// Si |valeur| lue à 15 chiffres significatifs tombe à mi-chemin entre deux derniers chiffres
+// du motif, l'arrondi loin de zéro de cette lecture ; sinon rien.
+bool ArrondirLeDemi(double valeur, int decimales, Chiffres& sortie) noexcept {
+    // Au-delà, les 15 chiffres n'atteignent pas celui qui suit le dernier affiché.
+    constexpr double puissances[] = {1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5};
+    const double grandeur = std::fabs(valeur);
+    if (grandeur >= puissances[decimales])
+        return false;
+    // Tri rapide : loin d'un demi, pas la peine d'écrire les 15 chiffres.
+    constexpr double echelles[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double decale = grandeur * echelles[decimales];
+    const double reste = decale - std::floor(decale);
+    if (std::fabs(reste - 0.5) > 1e-13 * decale + 1e-300)
+        return false;
+
+    std::array<char, 32> ecrit{};
+    const auto fin = std::to_chars(ecrit.data(), ecrit.data() + ecrit.size(), grandeur,
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    const std::string_view texte(ecrit.data(), static_cast<std::size_t>(fin - ecrit.data()));
+    // "d.dddddddddddddde±XX" : les 15 chiffres, puis l'exposant du premier.
+    std::array<char, 15> significatifs{};
+    significatifs[0] = texte[0];
+    for (std::size_t i = 1; i < 15; ++i)
+        significatifs[i] = texte[i + 1];
+    int exposant = 0;
+    std::from_chars(texte.data() + (texte[17] == '+' ? 18 : 17), fin, exposant);
+
+    // Le chiffre qui suit le dernier affiché, pris parmi les 15.
+    const int suivant = exposant + decimales + 1;
+    if (suivant < 0 || suivant > 14 || significatifs[suivant] != '5')
+        return false;
+    for (int i = suivant + 1; i < 15; ++i)
+        if (significatifs[i] != '0')
+            return false;
+
+    // Les chiffres gardés, de la plus haute place (au moins les unités) au dernier affiché.
+    std::size_t n = 0;
+    for (int place = exposant > 0 ? exposant : 0; place >= -decimales; --place) {
+        const int rang = exposant - place;
+        sortie.tampon[n++] = rang >= 0 && rang < suivant ? significatifs[rang] : '0';
+        if (place == 0)
+            sortie.tampon[n++] = '.';
+    }
+    sortie.taille = n;
+    // Loin de zéro : une unité de plus au dernier chiffre, la retenue remontant.
+    for (std::size_t i = n; i-- > 0;) {
+        if (sortie.tampon[i] == '.')
+            continue;
+        if (sortie.tampon[i] != '9') {
+            ++sortie.tampon[i];
+            return true;
+        }
+        sortie.tampon[i] = '0';
+    }
+    for (std::size_t i = n; i > 0; --i)
+        sortie.tampon[i] = sortie.tampon[i - 1];
+    sortie.tampon[0] = '1';
+    sortie.taille = n + 1;
+    return true;
+}
+
+} // namespace
+
+std::string FormaterNombre(double valeur, const Motif& motif) {
     if (!std::isfinite(valeur))
         return {};
-    // The largest double has 309 whole digits.
-    std::array<char, 320 + 64> brut{};
-    const int decimales = motif.Decimales < 64 ? motif.Decimales : 64;
-    const auto fin = std::to_chars(brut.data(), brut.data() + brut.size(), valeur,
-                                   std::chars_format::fixed, decimales)
-                         .ptr;
-    std::string_view chiffres(brut.data(), static_cast<std::size_t>(fin - brut.data()));
-
-    const bool negatif = chiffres.starts_with('-');
-    if (negatif)
-        chiffres.remove_prefix(1);
+    const bool negatif = std::signbit(valeur);
+    Chiffres arrondi;
+    if (!ArrondirLeDemi(valeur, motif.Decimales(), arrondi)) {
+        // Le plus grand double a 309 chiffres entiers.
+        const auto fin =
+            std::to_chars(arrondi.tampon.data(), arrondi.tampon.data() + arrondi.tampon.size(),
+                          std::fabs(valeur), std::chars_format::fixed, motif.Decimales())
+                .ptr;
+        arrondi.taille = static_cast<std::size_t>(fin - arrondi.tampon.data());
+    }
+    const std::string_view chiffres = arrondi.Texte();
     const auto point = chiffres.find('.');
-    std::string_view entiers = chiffres.substr(0, point);
-    const std::string_view decimaux =
-        point == std::string_view::npos ? std::string_view{} : chiffres.substr(point + 1);
-
-    while (entiers.size() > 1 && entiers.front() == '0')
-        entiers.remove_prefix(1);
-    const bool nul = entiers == "0" && decimaux.find_first_not_of('0') == std::string_view::npos;
-    const std::size_t minimum = motif.ChiffresMinimum > 0 ? motif.ChiffresMinimum : 1;
-    std::size_t zerosDevant = 0;
-    if (entiers == "0")
-        entiers = {};
-    if (entiers.size() < minimum)
-        zerosDevant = minimum - entiers.size();
+    const std::string_view entiers = chiffres.substr(0, point);
+    const std::string_view decimaux = chiffres.substr(point + 1);
+    const bool nul = entiers.find_first_not_of('0') == std::string_view::npos &&
+                     decimaux.find_first_not_of('0') == std::string_view::npos;
 
     std::string texte;
-    texte.reserve(entiers.size() * 2 + decimaux.size() + zerosDevant + 4);
+    const auto groupe = static_cast<std::size_t>(motif.TailleGroupe());
+    texte.reserve(entiers.size() * 2 + decimaux.size() + 2);
     if (negatif && !nul)
         texte.push_back('-');
-    const std::size_t total = zerosDevant + entiers.size();
-    for (std::size_t i = 0; i < total; ++i) {
-        if (motif.TailleGroupe > 0 && i > 0 &&
-            (total - i) % static_cast<std::size_t>(motif.TailleGroupe) == 0)
-            texte.push_back(motif.Separateur);
-        texte.push_back(i < zerosDevant ? '0' : entiers[i - zerosDevant]);
+    for (std::size_t i = 0; i < entiers.size(); ++i) {
+        if (i > 0 && (entiers.size() - i) % groupe == 0)
+            texte.push_back(motif.Separateur());
+        texte.push_back(entiers[i]);
     }
-    if (!decimaux.empty()) {
-        texte.push_back(signeDecimal);
-        texte.append(decimaux);
-    }
+    texte.push_back(motif.SigneDecimal());
+    texte.append(decimaux);
     return texte;
 }

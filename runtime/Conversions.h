@@ -8,55 +8,99 @@
 #include <string>
 #include <string_view>
 
-// Text to number, as typed by a French user: "4,5", "1 000,50", "-2", "2,5E-2".
-// Blanks around the number are ignored (space, tab, U+00A0, U+202F) and an empty text is 0.
-// A text that is not a number gives a quiet NaN; a number beyond the double range gives
-// an infinity of its sign (or a zero, for a number too small).
+// Texte vers nombre, tel qu'un Français le tape : "4,5", "1 000,50", "-2", "2,5E-2".
+// Les blancs autour du nombre sont ignorés (espace, tabulation, U+00A0, U+202F, fins de ligne
+// et caractères de mise en forme invisibles des copier-coller) et un texte vide vaut 0.
+// Un texte qui n'est pas un nombre donne un NaN silencieux ; un nombre hors des doubles donne
+// un infini de son signe (ou un zéro, pour un nombre trop petit).
 double LireNombre(std::string_view texte) noexcept;
 
-// A display pattern of digit places: "#" shown only where the number has a digit there,
-// "0" always shown, one "." before the decimals, and a literal separator between groups
-// of the whole part ("### ### ### ##0.000").
-struct Motif {
-    int Decimales = 0;
-    int ChiffresMinimum = 1;
-    int TailleGroupe = 0; // 0: no grouping
-    char Separateur = ' ';
+// Un motif d'affichage écrit comme il s'affiche : "### ### ### ##0,000". Des "#" pour les
+// chiffres montrés seulement s'ils existent, un seul "0" devant le signe décimal, des groupes
+// de même taille derrière un même séparateur, puis le signe décimal et de un à neuf "0".
+// On ne l'obtient que par LireMotif, à la compilation.
+class Motif {
+public:
+    [[nodiscard]] constexpr int Decimales() const noexcept { return decimales_; }
+    [[nodiscard]] constexpr int TailleGroupe() const noexcept { return tailleGroupe_; }
+    [[nodiscard]] constexpr char Separateur() const noexcept { return separateur_; }
+    [[nodiscard]] constexpr char SigneDecimal() const noexcept { return signeDecimal_; }
+
+private:
+    constexpr Motif(int decimales, int tailleGroupe, char separateur, char signeDecimal) noexcept
+        : decimales_(decimales)
+        , tailleGroupe_(tailleGroupe)
+        , separateur_(separateur)
+        , signeDecimal_(signeDecimal) {}
+    friend consteval Motif LireMotif(std::string_view motif);
+
+    int decimales_;
+    int tailleGroupe_;
+    char separateur_;
+    char signeDecimal_;
 };
 
-consteval Motif LireMotif(std::string_view motif) {
-    Motif m{0, 0, 0, ' '};
-    const auto point = motif.find('.');
-    const auto entiere = motif.substr(0, point);
-    int groupe = 0;
-    bool separateurVu = false;
+// Ce qui empêche le texte d'être un motif, ou un texte vide s'il en est un.
+constexpr std::string_view DefautDuMotif(std::string_view motif) noexcept {
+    const auto signe = motif.find_last_not_of('0');
+    if (signe == std::string_view::npos)
+        return "pas de signe décimal";
+    const std::size_t decimales = motif.size() - signe - 1;
+    if (decimales == 0)
+        return "pas de décimales";
+    if (decimales > 9)
+        return "plus de neuf décimales";
+    const char signeDecimal = motif[signe];
+    if (signeDecimal == '#')
+        return "pas de signe décimal";
+    if (signeDecimal >= '1' && signeDecimal <= '9')
+        return "un chiffre comme signe décimal";
+    const std::string_view entiere = motif.substr(0, signe);
+    if (!entiere.ends_with('0'))
+        return "pas de 0 devant le signe décimal";
+    if (entiere.find('0') != entiere.size() - 1)
+        return "un seul 0 dans la partie entière";
+
+    char separateur = 0;
+    std::size_t taille = 0, groupe = 0;
     for (auto it = entiere.rbegin(); it != entiere.rend(); ++it) {
         if (*it == '#' || *it == '0') {
             ++groupe;
-            if (*it == '0')
-                ++m.ChiffresMinimum;
-        } else {
-            if (separateurVu && *it != m.Separateur)
-                throw std::logic_error("séparateurs différents dans le motif");
-            if (!separateurVu)
-                m.TailleGroupe = groupe;
-            m.Separateur = *it;
-            separateurVu = true;
+            continue;
         }
+        if (*it == signeDecimal)
+            return "le signe décimal sépare aussi les groupes";
+        if (*it >= '1' && *it <= '9')
+            return "un chiffre comme séparateur";
+        if (separateur != 0 && *it != separateur)
+            return "séparateurs différents";
+        if (groupe == 0 || (taille != 0 && groupe != taille))
+            return "groupes de tailles différentes";
+        separateur = *it;
+        taille = groupe;
+        groupe = 0;
     }
-    if (point != std::string_view::npos) {
-        for (char c : motif.substr(point + 1)) {
-            if (c != '0')
-                throw std::logic_error("les décimales du motif sont des 0");
-            ++m.Decimales;
-        }
-    }
-    if (m.ChiffresMinimum == 0)
-        m.ChiffresMinimum = 1;
-    return m;
+    if (separateur == 0)
+        return "pas de séparateur de groupes";
+    if (groupe == 0 || groupe > taille)
+        return "premier groupe vide ou trop long";
+    return {};
 }
 
-// Number to text in a pattern: correctly rounded from the double's exact value, the sign
-// right before the first digit, never "-0". Grouping goes on past the pattern's width.
-// A NaN or an infinity has no display and gives an empty text.
-std::string FormaterNombre(double valeur, const Motif& motif, char signeDecimal);
+consteval Motif LireMotif(std::string_view motif) {
+    if (!DefautDuMotif(motif).empty())
+        throw std::logic_error("motif d'affichage refusé");
+    const auto signe = motif.find_last_not_of('0');
+    const std::string_view entiere = motif.substr(0, signe);
+    const auto separateur = entiere.find_last_not_of("#0");
+    return {static_cast<int>(motif.size() - signe - 1),
+            static_cast<int>(entiere.size() - separateur - 1), entiere[separateur], motif[signe]};
+}
+
+// Nombre vers texte dans un motif, le signe juste devant le premier chiffre, jamais "-0" ;
+// les groupes continuent au-delà de la largeur du motif. L'arrondi est le juste arrondi du
+// double, sauf pour un nombre à mi-chemin de deux derniers chiffres une fois lu à 15 chiffres
+// significatifs (la précision où les décimales tapées survivent dans un double) : il s'arrondit
+// loin de zéro, comme une personne le ferait de ce qu'elle a tapé. NaN et infinis n'ont pas
+// d'affichage : texte vide.
+std::string FormaterNombre(double valeur, const Motif& motif);

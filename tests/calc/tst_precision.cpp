@@ -2,19 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The unrounded amounts against a 113-bit reference computed from the same stored doubles.
+// Les montants non arrondis face à une référence à 113 bits, calculée depuis les mêmes doubles.
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
 
 #include <QTest>
+#include <algorithm>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <quadmath.h>
 #include <random>
 #include <string>
 
 namespace {
+
+using Quad = boost::multiprecision::cpp_bin_float_quad;
 
 std::string Ecrire(double x) {
     char tampon[64];
@@ -22,11 +25,11 @@ std::string Ecrire(double x) {
     return {tampon, fin};
 }
 
-// |calcule - reference| in units in the last place of the double nearest to echelle.
-double EnUlps(double calcule, __float128 reference, __float128 echelle) {
+// |calcule - reference| en unités du dernier chiffre binaire du double le plus proche d'echelle.
+double EnUlps(double calcule, const Quad& reference, const Quad& echelle) {
     const double proche = std::fabs(static_cast<double>(echelle));
     const double ulp = std::nextafter(proche, INFINITY) - proche;
-    return static_cast<double>(fabsq(static_cast<__float128>(calcule) - reference) / ulp);
+    return static_cast<double>(abs(Quad(calcule) - reference) / ulp);
 }
 
 struct Tirage {
@@ -83,7 +86,7 @@ void TestPrecision::aQuatreUlpsPres() {
         if (t.UneFoisSur(10))
             mensualite = -mensualite;
 
-        // Through the texts, as typed: the doubles the reference starts from are the stored ones.
+        // Par les textes, comme à la frappe : la référence part des doubles gardés.
         Calculateur c;
         c.ChangerTaux(Ecrire(taux));
         c.ChangerMensualite(Ecrire(mensualite));
@@ -92,28 +95,28 @@ void TestPrecision::aQuatreUlpsPres() {
         QCOMPARE(c.TauxAnnuel(), taux);
         QCOMPARE(c.NbUnites(), duree);
 
-        const __float128 r = c.TauxMensuel();
-        const __float128 m = c.Mensualite();
-        const __float128 n = c.NbUnites() * c.MoisParUnite();
-        const __float128 capital = r == 0 ? m * n : m * -expm1q(-n * log1pq(r)) / r;
-        const __float128 total = m * n;
-        const __float128 cout = total - capital;
+        const Quad r = c.TauxMensuel();
+        const Quad m = c.Mensualite();
+        const Quad n = c.NbUnites() * c.MoisParUnite();
+        const Quad capital = r == 0 ? Quad(m * n) : Quad(m * -expm1(-n * log1p(r)) / r);
+        const Quad total = m * n;
+        const Quad cout = total - capital;
 
         const Montants calcule =
             Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
         const QByteArray cas = QByteArray("taux ") + Ecrire(taux).c_str() + " mensualité " +
                                Ecrire(mensualite).c_str() + " durée " + Ecrire(duree).c_str() +
                                (enMois ? " mois" : " ans");
-        if (fabsq(capital) > DBL_MAX || fabsq(total) > DBL_MAX || fabsq(cout) > DBL_MAX) {
+        if (abs(capital) > DBL_MAX || abs(total) > DBL_MAX || abs(cout) > DBL_MAX) {
             QVERIFY2(calcule.Raison == Echec::TropGrand, cas);
             continue;
         }
         QVERIFY2(calcule.Raison == Echec::Aucun, cas);
         ++compares;
         QVERIFY2(EnUlps(calcule.Capital, capital, capital) <= 4, cas);
-        QVERIFY2(EnUlps(calcule.CoutInterets, cout, fmaxq(fabsq(capital), fabsq(total))) <= 4, cas);
+        QVERIFY2(EnUlps(calcule.CoutInterets, cout, std::max(abs(capital), abs(total))) <= 4, cas);
     }
-    // The ranges are drawn so that most cases have a finite amount to compare.
+    // Les plages sont tirées pour que la plupart des cas aient un montant fini à comparer.
     QVERIFY(compares > 1000);
 }
 

@@ -2,16 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One input is a session on one Calculateur, one operation per line. The line's first byte
-// picks the operation, the rest is its text; "\" takes the next byte as it is, so a text may
-// hold any byte, a new line included.
-//   T taux   M mensualité   D durée   U unité   C the button   F 8 bytes of a double to format
-// Any other first byte picks one of these by its value, so every input means something.
+// Une entrée est une séance sur un Calculateur, une opération par ligne. Le premier octet de la
+// ligne choisit l'opération, le reste est son texte ; "\" prend l'octet suivant tel quel, pour
+// qu'un texte puisse tout contenir, fin de ligne comprise.
+//   T taux   M mensualité   D durée   U unité   C le bouton   F 8 octets d'un double à afficher
+// Tout autre premier octet en choisit une par sa valeur : chaque entrée veut dire quelque chose.
 
+#include "calc/Affichage.h"
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
+#include "calc/Unites.h"
 #include "runtime/Conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -25,8 +28,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr Motif Affichage = LireMotif("### ### ### ##0.000");
 
 void Exiger(bool vrai, const char* quoi, std::string_view texte = {}) {
     if (vrai)
@@ -43,8 +44,8 @@ bool Chiffres(std::string_view s) {
     return true;
 }
 
-// "-12 963,941": a first group of one to three digits without a useless 0, groups of three
-// behind single blanks, a comma, three decimals, and no minus on a zero.
+// "-12 963,941" : un premier groupe de un à trois chiffres sans 0 inutile, des groupes de trois
+// derrière une espace, une virgule, trois décimales, et pas de moins devant un zéro.
 bool MontantBienForme(std::string_view s) {
     const bool negatif = s.starts_with('-');
     if (negatif)
@@ -67,8 +68,8 @@ bool MontantBienForme(std::string_view s) {
     return !(negatif && entiers == "0" && decimales == "000");
 }
 
-// Three decimals shown, read back as a double: half a thousandth from the rounding to the
-// display, and the reading's own rounding where the double is coarser than that.
+// Trois décimales montrées, relues en double : un demi-millième de l'arrondi à l'affichage, et
+// l'arrondi de la lecture là où le double est plus grossier que cela. Les deux sont finis.
 bool Proche(double lu, double exact) {
     const double grandeur = std::max(std::fabs(lu), std::fabs(exact));
     const double ulp = grandeur < std::numeric_limits<double>::min()
@@ -79,22 +80,29 @@ bool Proche(double lu, double exact) {
 }
 
 void VerifierFormat(double valeur) {
-    const std::string texte = FormaterNombre(valeur, Affichage, ',');
+    const std::string texte = FormaterNombre(valeur, Affichage);
     if (!std::isfinite(valeur)) {
         Exiger(texte.empty(), "un nombre non fini a un affichage", texte);
         return;
     }
     Exiger(MontantBienForme(texte), "affichage mal formé", texte);
     const double relu = LireNombre(texte);
+    Exiger(std::isfinite(relu), "affichage relu illisible", texte);
     Exiger(Proche(relu, valeur), "affichage relu trop loin du nombre", texte);
-    Exiger(FormaterNombre(relu, Affichage, ',') == texte, "affichage relu puis réaffiché", texte);
+    Exiger(FormaterNombre(relu, Affichage) == texte, "affichage relu puis réaffiché", texte);
 }
 
-// The reading rules written another way: a whole-text pattern, then the C library's strtod
-// (the process keeps the "C" locale) on the digits without their blanks.
+// Les règles de lecture écrites autrement : une expression sur tout le texte, puis strtod de la
+// bibliothèque C (le processus garde la locale "C") sur les chiffres sans leurs blancs.
 constexpr std::string_view Blanc = "(?: |\t|\xC2\xA0|\xE2\x80\xAF)";
+// Fins de ligne et U+200B, U+200E, U+200F, U+2060, U+FEFF : ignorés autour du nombre seulement.
+constexpr std::string_view Invisibles[] = {
+    "\n", "\r", "\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
+constexpr std::string_view Autour = "(?: "
+                                    "|\t|\xC2\xA0|\xE2\x80\xAF|\n|\r|\xE2\x80\x8B|\xE2\x80\x8E|"
+                                    "\xE2\x80\x8F|\xE2\x81\xA0|\xEF\xBB\xBF)";
 constexpr std::string_view SigneMoins = "\xE2\x88\x92";
-constexpr std::size_t LongueurMotif = 200; // std::regex recurses on each byte
+constexpr std::size_t LongueurMotif = 200; // std::regex s'appelle lui-même à chaque octet
 
 const std::regex& Nombre() {
     static const std::regex motif = [] {
@@ -102,8 +110,9 @@ const std::regex& Nombre() {
         const std::string signe = "(?:\\+|-|" + std::string(SigneMoins) + ")";
         const std::string entiers = "(?:[0-9]+|[0-9]{1,3}(?:" + b + "[0-9]{3})+)";
         const std::string mantisse = "(?:" + entiers + "(?:[.,][0-9]*)?|[.,][0-9]+)";
-        return std::regex(b + "*(?:" + signe + "?" + mantisse + "(?:[eE]" + signe + "?[0-9]+)?)?" +
-                          b + "*");
+        const std::string autour(Autour);
+        return std::regex(autour + "*(?:" + signe + "?" + mantisse + "(?:[eE]" + signe +
+                          "?[0-9]+)?)?" + autour + "*");
     }();
     return motif;
 }
@@ -112,7 +121,12 @@ double LectureAttendue(std::string_view texte) {
     std::string simple;
     for (std::size_t i = 0; i < texte.size();) {
         const std::string_view reste = texte.substr(i);
-        if (reste.starts_with("\xC2\xA0"))
+        const auto* invisible =
+            std::find_if(std::begin(Invisibles), std::end(Invisibles),
+                         [reste](std::string_view v) { return reste.starts_with(v); });
+        if (invisible != std::end(Invisibles))
+            i += invisible->size();
+        else if (reste.starts_with("\xC2\xA0"))
             i += 2;
         else if (reste.starts_with("\xE2\x80\xAF"))
             i += 3;
@@ -189,13 +203,19 @@ void VerifierCalcul(const Calculateur& c) {
     }
     Exiger(MontantBienForme(emprunt), "emprunt mal formé", emprunt);
     Exiger(MontantBienForme(cout), "coût mal formé", cout);
+    Exiger(std::isfinite(LireNombre(emprunt)), "emprunt relu illisible", emprunt);
+    Exiger(std::isfinite(LireNombre(cout)), "coût relu illisible", cout);
     Exiger(Proche(LireNombre(emprunt), m.Capital), "emprunt loin du calcul", emprunt);
     Exiger(Proche(LireNombre(cout), m.CoutInterets), "coût loin du calcul", cout);
 
-    // Payments repay less than their total at a positive rate, more at a negative one.
+    // Un taux mensuel de -100 % ou moins n'a pas de montant, sauf à ne rien payer.
+    const double r = c.TauxMensuel();
+    Exiger(!(1 + r <= 0) || c.Mensualite() == 0 || c.NbUnites() == 0,
+           "montant pour un taux impossible", emprunt);
+
+    // Les mensualités remboursent moins que leur total à un taux positif, plus à un négatif.
     const long double total = static_cast<long double>(c.Mensualite()) * c.NbUnites() *
                               static_cast<long double>(c.MoisParUnite());
-    const double r = c.TauxMensuel();
     if (c.Mensualite() >= 1e-300 && c.NbUnites() > 0 && r > -1) {
         const long double rapport = m.Capital / total;
         Exiger(r <= 0 || rapport <= 1 + 1e-12L, "emprunt au-delà des mensualités", emprunt);
@@ -247,10 +267,9 @@ void Executer(Calculateur& c, Operation operation, std::string_view texte) {
         break;
     case Operation::Unite:
         c.ChoisirUnite(texte);
-        if (texte == "Année")
-            attendu.bits[4] = Bits(12);
-        else if (texte == "Mois")
-            attendu.bits[4] = Bits(1);
+        for (const Unite& unite : Unites)
+            if (texte == unite.Nom)
+                attendu.bits[4] = Bits(unite.MoisParUnite);
         break;
     case Operation::Calculer:
         VerifierCalcul(c);
@@ -279,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 ++i;
             texte.push_back(entree[i++]);
         }
-        ++i; // the new line
+        ++i; // la fin de ligne
         Executer(calculateur, operation, texte);
     }
     return 0;

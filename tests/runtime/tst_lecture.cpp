@@ -8,6 +8,14 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+QString Repete(char c, int fois) {
+    return QString(fois, QChar::fromLatin1(c));
+}
+
+} // namespace
+
 class TestLecture : public QObject {
     Q_OBJECT
 private slots:
@@ -21,7 +29,9 @@ private slots:
 void TestLecture::acceptes_data() {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<double>("valeur");
+    constexpr double inf = std::numeric_limits<double>::infinity();
 
+    // clang-format off
     QTest::newRow("vide") << "" << 0.0;
     QTest::newRow("blancs seuls") << " \t " << 0.0;
     QTest::newRow("entier") << "5" << 5.0;
@@ -43,6 +53,21 @@ void TestLecture::acceptes_data() {
     QTest::newRow("exposant signé") << "2e+2" << 200.0;
     QTest::newRow("zéros devant") << "0012" << 12.0;
     QTest::newRow("tout petit") << "1e-400" << 0.0;
+    QTest::newRow("fin de ligne") << "1000\n" << 1000.0;
+    QTest::newRow("fin de ligne Windows") << "1 000\r\n" << 1000.0;
+    QTest::newRow("retour chariot devant") << "\r-5" << -5.0;
+    QTest::newRow("fin de ligne seule") << "\n" << 0.0;
+    QTest::newRow("espace sans chasse") << QString::fromUtf8("\u200B1000\u200B") << 1000.0;
+    QTest::newRow("marques de sens") << QString::fromUtf8("\u200E12,5\u200F") << 12.5;
+    QTest::newRow("gluon et indicateur d'ordre") << QString::fromUtf8("\uFEFF\u2060 7 \u2060") << 7.0;
+    QTest::newRow("310 chiffres") << Repete('1', 310) << inf;
+    QTest::newRow("400 zéros après la virgule") << "0," + Repete('0', 400) + "1e5" << 0.0;
+    QTest::newRow("400 zéros puis exposant négatif") << "1" + Repete('0', 400) + "e-50" << inf;
+    QTest::newRow("400 zéros décimaux puis exposant") << "0,1" + Repete('0', 400) + "e350" << inf;
+    QTest::newRow("500 chiffres et exposant négatif") << Repete('1', 500) + "e-190" << inf;
+    QTest::newRow("1320 chiffres et exposant négatif") << Repete('1', 1320) + "e-1000" << inf;
+    QTest::newRow("500 zéros décimaux négatifs") << "-0," + Repete('0', 500) + "1e501" << -1.0;
+    // clang-format on
 }
 
 void TestLecture::acceptes() {
@@ -54,6 +79,7 @@ void TestLecture::acceptes() {
 void TestLecture::refuses_data() {
     QTest::addColumn<QString>("texte");
 
+    // clang-format off
     QTest::newRow("pour cent") << "5%";
     QTest::newRow("lettres après") << "12abc";
     QTest::newRow("deux virgules") << "4,5,6";
@@ -79,6 +105,13 @@ void TestLecture::refuses_data() {
     QTest::newRow("hexadécimal") << "0x1p3";
     QTest::newRow("chiffres arabes") << QString::fromUtf8("\u0661\u0662");
     QTest::newRow("pour cent après un blanc") << "5 %";
+    QTest::newRow("fin de ligne dans le nombre") << "1\n000";
+    QTest::newRow("retour chariot dans le nombre") << "10\r00";
+    QTest::newRow("espace sans chasse dans le nombre") << QString::fromUtf8("1\u200B000");
+    QTest::newRow("gluon après la virgule") << QString::fromUtf8("4,\u20605");
+    QTest::newRow("marque de sens après le signe") << QString::fromUtf8("-\u200E5");
+    QTest::newRow("310 chiffres et exposant vide") << Repete('1', 310) + "e";
+    // clang-format on
 }
 
 void TestLecture::refuses() {

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/Conversions.h"
+
+// Les montants montrés à l'utilisateur : groupes de trois, virgule, trois décimales.
+inline constexpr Motif Affichage = LireMotif("### ### ### ##0,000");
