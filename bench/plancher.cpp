@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The toolkit's floor for the start-up measure: a bare Qt Widgets window with the same
-// controls in the same places as Velquin's, nothing of ours behind it.
+// Le plancher de la mesure du démarrage : une fenêtre Qt Widgets nue, aux mêmes contrôles
+// aux mêmes places que celle de Velquin, sans rien de nous derrière.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

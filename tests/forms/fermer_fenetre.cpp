@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Asks an X window to close as a window manager would, with WM_DELETE_WINDOW: under a bare
-// X server nothing else closes a window politely.
+// Demande à une fenêtre X de se fermer comme le ferait un gestionnaire de fenêtres, par
+// WM_DELETE_WINDOW : sous un serveur X nu, rien d'autre ne ferme une fenêtre poliment.
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
