@@ -49,6 +49,8 @@ private slots:
     void calcul();
     void choisirMois_data();
     void choisirMois();
+    void collagesAutourDUnNombre_data();
+    void collagesAutourDUnNombre();
     void uneModificationDePlus_data();
     void uneModificationDePlus();
     void saisiesSansEffet_data();
@@ -236,6 +238,13 @@ void TestForm1::calcul_data() {
     QTest::newRow("durée à virgule") << "5" << "1000" << "1,5" << false << "17 306,867" << "693,133";
     QTest::newRow("taux négatif") << "-2" << "1000" << "10" << false << "132 963,941" << "-12 963,941";
     QTest::newRow("taux illisible") << "5%" << "1000" << "20" << false << "Taux illisible" << "";
+    QTest::newRow("demi tapé, arrondi loin de zéro") << "0" << "1000,0625" << "1" << true << "1 000,063" << "0,000";
+    QTest::newRow("demi tapé qui passe au million") << "0" << "1999999,9995" << "1" << true << "2 000 000,000" << "0,000";
+    QTest::newRow("juste sous le demi") << "0" << "1000,0624" << "1" << true << "1 000,062" << "0,000";
+    QTest::newRow("taux de -1200 %") << "-1200" << "1000" << "20" << false << "Taux impossible" << "";
+    QTest::newRow("taux de -2400 %") << "-2400" << "1000" << "20" << false << "Taux impossible" << "";
+    QTest::newRow("taux de -1300 % sur un an") << "-1300" << "1000" << "1" << false << "Taux impossible" << "";
+    QTest::newRow("taux de -1199 %") << "-1199" << "1000" << "1" << true << "1 200 000,000" << "-1 199 000,000";
     // clang-format on
 }
 
@@ -284,6 +293,35 @@ void TestForm1::choisirMois() {
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     QCOMPARE(o.Emprunt->text(), QStringLiteral("19 151,108"));
     QCOMPARE(o.Cout->text(), QStringLiteral("848,892"));
+}
+
+void TestForm1::collagesAutourDUnNombre_data() {
+    QTest::addColumn<QString>("presse"); // ce que contient le presse-papiers, collé dans Montant
+    QTest::addColumn<QString>("emprunt");
+
+    // clang-format off
+    QTest::newRow("fin de ligne d'un terminal") << "1000\n" << "151 525,313";
+    QTest::newRow("fin de ligne d'un tableur") << "1000\r\n" << "151 525,313";
+    QTest::newRow("retour chariot seul") << "1000\r" << "151 525,313";
+    QTest::newRow("marque d'ordre d'octets devant") << QString::fromUtf8("\uFEFF1000") << "151 525,313";
+    QTest::newRow("espace sans chasse et marque de sens") << QString::fromUtf8("\u200B1000\u200E") << "151 525,313";
+    QTest::newRow("fin de ligne dans le nombre") << "10\n00" << "Mensualité illisible";
+    // clang-format on
+}
+
+void TestForm1::collagesAutourDUnNombre() {
+    QFETCH(QString, presse);
+    QFETCH(QString, emprunt);
+
+    Ouverte o;
+    o.Taper(o.Pret, QStringLiteral("5"));
+    o.Taper(o.Duree, QStringLiteral("20"));
+    QApplication::clipboard()->setText(presse);
+    o.Montant->setFocus();
+    QTest::keySequence(o.Montant, QKeySequence::Paste);
+    QCOMPARE(o.Montant->text(), presse);
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), emprunt);
 }
 
 void TestForm1::uneModificationDePlus_data() {
