@@ -9,10 +9,12 @@
 # racine, et mémoire résidente maximale (VmHWM) une fois la fenêtre peinte. Les lancements
 # alternent sous un même Xvfb ; on affiche les médianes et leur rapport au plancher.
 #   sh bench/demarrage.sh [TOURS]        (11 par défaut ; build/defaut doit être construit)
+#   VELQUIN=CHEMIN sh bench/demarrage.sh  mesure un autre exécutable, une version antérieure
+#                                         par exemple, contre le même plancher
 set -eu
 cd "$(dirname "$0")/.."
 tours=${1:-11}
-velquin=build/defaut/velquin
+velquin=${VELQUIN:-build/defaut/velquin}
 plancher=build/defaut/bench/plancher
 for p in "$velquin" "$plancher"; do
     [ -x "$p" ] || { echo "$p manque : cmake --build --preset defaut" >&2; exit 1; }
