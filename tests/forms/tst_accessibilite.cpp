@@ -64,11 +64,8 @@ void TestAccessibilite::annonces() {
 
     Ouverte o;
     o.PremiereLigne();
-    QWidget* fenetre = &o.fenetre;
-    if (dansAPropos) {
-        fenetre = FenetreOuverte();
-        QVERIFY(fenetre);
-    }
+    QWidget* fenetre = dansAPropos ? static_cast<QWidget*>(FenetreOuverte()) : &o.fenetre;
+    QVERIFY(fenetre);
     QWidget* cible = objet.isEmpty() ? fenetre : fenetre->findChild<QWidget*>(objet);
     QVERIFY(cible);
 

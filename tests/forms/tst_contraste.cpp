@@ -104,11 +104,8 @@ void TestContraste::lisible() {
 
     Ouverte o;
     o.PremiereLigne();
-    QWidget* fenetre = &o.fenetre;
-    if (dansAPropos) {
-        fenetre = FenetreOuverte();
-        QVERIFY(fenetre);
-    }
+    QWidget* fenetre = dansAPropos ? static_cast<QWidget*>(FenetreOuverte()) : &o.fenetre;
+    QVERIFY(fenetre);
     QWidget* controle = fenetre->findChild<QWidget*>(nom);
     QVERIFY(controle);
     QImage image;
