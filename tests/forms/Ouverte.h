@@ -51,10 +51,15 @@ struct Ouverte {
         Frapper(zone, texte);
     }
 
+    // Les trois zones tapées dans l'ordre de la fenêtre.
+    void Saisir(const QString& taux, const QString& mensualite, const QString& duree) {
+        Taper(Pret, taux);
+        Taper(Montant, mensualite);
+        Taper(Duree, duree);
+    }
+
     void PremiereLigne() {
-        Taper(Pret, QStringLiteral("5"));
-        Taper(Montant, QStringLiteral("1000"));
-        Taper(Duree, QStringLiteral("20"));
+        Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
         QTest::mouseClick(Command1, Qt::LeftButton);
     }
 

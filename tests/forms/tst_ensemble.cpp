@@ -58,9 +58,7 @@ void TestEnsemble::toucheSurUnBouton() {
     QFETCH(bool, calcule);
     QFETCH(bool, ouvreAPropos);
     Ouverte o;
-    o.Taper(o.Pret, QStringLiteral("5"));
-    o.Taper(o.Montant, QStringLiteral("1000"));
-    o.Taper(o.Duree, QStringLiteral("20"));
+    o.Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
     auto* bouton = o.Trouver<QPushButton>(nom.toLatin1().constData());
     bouton->setFocus();
     QTest::keyClick(bouton, Qt::Key(touche));

@@ -257,9 +257,7 @@ void TestForm1::calcul() {
     QFETCH(QString, cout);
 
     Ouverte o;
-    o.Taper(o.Pret, taux);
-    o.Taper(o.Montant, mensualite);
-    o.Taper(o.Duree, duree);
+    o.Saisir(taux, mensualite, duree);
     if (enMois)
         o.ChoisirALaSouris(1);
     QTest::mouseClick(o.Command1, Qt::LeftButton);
@@ -398,9 +396,7 @@ void TestForm1::moisTapeCompteDesAnnees() {
     QFETCH(int, fin);
 
     Ouverte o;
-    o.Taper(o.Pret, QStringLiteral("5"));
-    o.Taper(o.Montant, QStringLiteral("1000"));
-    o.Taper(o.Duree, QStringLiteral("20"));
+    o.Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
     o.Multi->setFocus();
     o.Multi->lineEdit()->selectAll();
     QTest::keyClicks(o.Multi, QStringLiteral("Mois"));
@@ -444,9 +440,7 @@ void TestForm1::entreeNePresseRien() {
     QFETCH(QString, nom);
 
     Ouverte o;
-    o.Taper(o.Pret, QStringLiteral("5"));
-    o.Taper(o.Montant, QStringLiteral("1000"));
-    o.Taper(o.Duree, QStringLiteral("20"));
+    o.Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
     auto* zone = o.Trouver<QWidget>(nom.toLatin1().constData());
     zone->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -516,9 +510,7 @@ void TestForm1::messagesDansLeResultat() {
     QFETCH(QString, mensualite);
     QFETCH(QString, duree);
     Ouverte o;
-    o.Taper(o.Pret, taux);
-    o.Taper(o.Montant, mensualite);
-    o.Taper(o.Duree, duree);
+    o.Saisir(taux, mensualite, duree);
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     const QString affiche = o.Emprunt->text();
     QVERIFY(!affiche.isEmpty());
@@ -547,9 +539,7 @@ void TestForm1::resultatLuParSonDebut() {
     QFETCH(QString, nom);
     QFETCH(QString, debut);
     Ouverte o;
-    o.Taper(o.Pret, taux);
-    o.Taper(o.Montant, mensualite);
-    o.Taper(o.Duree, QStringLiteral("20"));
+    o.Saisir(taux, mensualite, QStringLiteral("20"));
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     auto* zone = o.Trouver<QLineEdit>(nom.toLatin1().constData());
     QVERIFY2(zone->text().startsWith(debut), qPrintable(zone->text()));
