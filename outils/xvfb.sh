@@ -41,4 +41,16 @@ demarrer_xvfb() {
     done
     DISPLAY=":$(cat "$1/ecran")" XDG_RUNTIME_DIR=$1
     export DISPLAY XDG_RUNTIME_DIR
+    # Un autre serveur qui s'arrête au même moment peut emporter la prise de ce numéro :
+    # l'écran n'est prêt que s'il répond.
+    attente=0
+    until xdpyinfo >/dev/null 2>&1; do
+        attente=$((attente + 1))
+        if [ "$attente" -gt 100 ]; then
+            echo "Xvfb ne répond pas sur $DISPLAY :" >&2
+            cat "$1/xvfb.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }
