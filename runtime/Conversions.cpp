@@ -266,6 +266,15 @@ bool ArrondirLeDemi(double valeur, int decimales, Chiffres& sortie) noexcept {
     for (int i = suivant + 1; i < 15; ++i)
         if (significatifs[i] != '0')
             return false;
+    // Un montant calculé peut tomber sur un demi une fois arrondi à 15 chiffres sans en être un :
+    // seul est un demi le double à deux unités binaires au plus du demi écrit, comme l'est un
+    // nombre tapé (une demie au plus) ou multiplié une fois.
+    double demi = 0;
+    std::from_chars(texte.data(), fin, demi);
+    const double unite =
+        std::nextafter(grandeur, std::numeric_limits<double>::infinity()) - grandeur;
+    if (std::fabs(grandeur - demi) > 2 * unite)
+        return false;
 
     // Les chiffres gardés, de la plus haute place (au moins les unités) au dernier affiché.
     std::size_t n = 0;

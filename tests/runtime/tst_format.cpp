@@ -102,6 +102,8 @@ void TestFormat::montants_data() {
     QTest::newRow("plus petit demi") << 0.0005 << "0,001";
     QTest::newRow("sous le plus petit demi") << 0.00049999999999 << "0,000";
     QTest::newRow("dix chiffres, demi") << 12345678901.2345 << "12 345 678 901,235";
+    QTest::newRow("onze chiffres, demi à 15 chiffres seulement") << 27078292356.768471 << "27 078 292 356,768";
+    QTest::newRow("dix chiffres, à dix unités binaires d'un demi") << 2707829235.676495 << "2 707 829 235,676";
     QTest::newRow("douze chiffres, arrondi du double") << 123456789012.0625 << "123 456 789 012,062";
     QTest::newRow("treize chiffres, arrondi du double") << 1234567890123.0625 << "1 234 567 890 123,062";
     QTest::newRow("sans groupe") << 123.0 << "123,000";
