@@ -6,9 +6,9 @@
 
 # Velquin sur un vrai serveur X : démarre Xvfb, lance le programme comme un bureau le ferait
 # (sans -platform, avec deux options de Qt), attend (borné) sa fenêtre « Velquin » montrée en
-# 700 x 319 là où -qwindowgeometry la place, lit son arbre sur le bus d'accessibilité, la
-# ferme, et attend la fin du programme. C'est ce test qui voit un greffon de plateforme ou une
-# bibliothèque absents.
+# 700 x 319 là où -qwindowgeometry la place, lit son arbre sur le bus d'accessibilité (A Propos
+# ouverte puis refermée par les actions de ses boutons), la ferme, et attend la fin du
+# programme. C'est ce test qui voit un greffon de plateforme ou une bibliothèque absents.
 #   fumee.sh CHEMIN_DE_VELQUIN CHEMIN_DE_FERMER_FENETRE
 set -eu
 velquin=$1 fermer=$2
