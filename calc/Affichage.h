@@ -6,5 +6,6 @@
 
 #include "runtime/Conversions.h"
 
-// Les montants montrés à l'utilisateur : groupes de trois, virgule, trois décimales.
-inline constexpr Motif Affichage = LireMotif("### ### ### ##0,000");
+// Les montants montrés à l'utilisateur : groupes de trois, trois décimales derrière une
+// virgule, celle d'un lecteur français à la place du point du motif.
+inline constexpr Motif Affichage = LireMotif("### ### ### ##0.000", ',');

@@ -15,10 +15,10 @@
 // un infini de son signe (ou un zéro, pour un nombre trop petit).
 double LireNombre(std::string_view texte) noexcept;
 
-// Un motif d'affichage écrit comme il s'affiche : "### ### ### ##0,000". Des "#" pour les
-// chiffres montrés seulement s'ils existent, un seul "0" devant le signe décimal, des groupes
-// de même taille derrière un même séparateur, puis le signe décimal et de un à neuf "0".
-// On ne l'obtient que par LireMotif, à la compilation.
+// Un motif d'affichage : "### ### ### ##0.000". Des "#" pour les chiffres montrés seulement
+// s'ils existent, un seul "0" devant le signe décimal, des groupes de même taille derrière un
+// même séparateur, puis le signe décimal et de un à neuf "0". On ne l'obtient que par
+// LireMotif, à la compilation.
 class Motif {
 public:
     [[nodiscard]] constexpr int Decimales() const noexcept { return decimales_; }
@@ -33,6 +33,7 @@ private:
         , separateur_(separateur)
         , signeDecimal_(signeDecimal) {}
     friend consteval Motif LireMotif(std::string_view motif);
+    friend consteval Motif LireMotif(std::string_view motif, char signeMontre);
 
     int decimales_;
     int tailleGroupe_;
@@ -95,6 +96,14 @@ consteval Motif LireMotif(std::string_view motif) {
     const auto separateur = entiere.find_last_not_of("#0");
     return {static_cast<int>(motif.size() - signe - 1),
             static_cast<int>(entiere.size() - separateur - 1), entiere[separateur], motif[signe]};
+}
+
+// Le même motif, son signe décimal montré sous un autre signe : la place du "." de
+// "##0.000" reste la même, mais un lecteur français y voit une virgule.
+consteval Motif LireMotif(std::string_view motif, char signeMontre) {
+    Motif m = LireMotif(motif);
+    m.signeDecimal_ = signeMontre;
+    return m;
 }
 
 // Nombre vers texte dans un motif, le signe juste devant le premier chiffre, jamais "-0" ;

@@ -45,7 +45,7 @@ void TestFormat::motifsRefuses_data() {
     QTest::addColumn<QString>("defaut");
 
     // clang-format off
-    QTest::newRow("motif de l'affichage") << "### ### ### ##0,000" << "";
+    QTest::newRow("motif de l'affichage") << "### ### ### ##0.000" << "";
     QTest::newRow("à l'anglaise") << "#,##0.00" << "";
     QTest::newRow("vide") << "" << "pas de signe décimal";
     QTest::newRow("sans décimales") << "0" << "pas de signe décimal";
