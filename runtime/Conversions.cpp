@@ -40,21 +40,21 @@ std::size_t BlancALaFin(std::string_view s) noexcept {
 constexpr std::string_view Invisibles[] = {"\n",     "\r",     "\u200B", "\u200E",
                                            "\u200F", "\u2060", "\uFEFF"};
 
-// Les invisibles s'ouvrent sur l'un de ces octets et se ferment sur l'un des derniers : un seul
-// test écarte le cas courant, un chiffre.
-bool PeutOuvrir(char c) noexcept {
-    return c == '\n' || c == '\r' || c == '\xE2' || c == '\xEF';
+// Les octets qui ouvrent, ou ferment, un invisible, tirés de la liste : un seul test écarte le
+// cas courant, un chiffre.
+constexpr std::array<bool, 256> Bouts(bool premier) {
+    std::array<bool, 256> table{};
+    for (std::string_view invisible : Invisibles)
+        table[static_cast<unsigned char>(premier ? invisible.front() : invisible.back())] = true;
+    return table;
 }
-
-bool PeutFermer(char c) noexcept {
-    return c == '\n' || c == '\r' || c == '\x8B' || c == '\x8E' || c == '\x8F' || c == '\xA0' ||
-           c == '\xBF';
-}
+constexpr auto OuvreUnInvisible = Bouts(true);
+constexpr auto FermeUnInvisible = Bouts(false);
 
 std::size_t AutourAuDebut(std::string_view s) noexcept {
     if (const std::size_t n = BlancAuDebut(s); n != 0)
         return n;
-    if (s.empty() || !PeutOuvrir(s.front()))
+    if (s.empty() || !OuvreUnInvisible[static_cast<unsigned char>(s.front())])
         return 0;
     for (std::string_view invisible : Invisibles)
         if (s.starts_with(invisible))
@@ -65,7 +65,7 @@ std::size_t AutourAuDebut(std::string_view s) noexcept {
 std::size_t AutourALaFin(std::string_view s) noexcept {
     if (const std::size_t n = BlancALaFin(s); n != 0)
         return n;
-    if (s.empty() || !PeutFermer(s.back()))
+    if (s.empty() || !FermeUnInvisible[static_cast<unsigned char>(s.back())])
         return 0;
     for (std::string_view invisible : Invisibles)
         if (s.ends_with(invisible))
