@@ -5,12 +5,13 @@
 #include "forms/Bouton.h"
 
 #include "forms/Controle.h"
+#include "forms/Texte.h"
 
 #include <QPushButton>
 
 QPushButton* Bouton(QWidget* fenetre, const Controle& ligne, std::string_view texte) {
     auto* bouton = Creer<QPushButton>(fenetre, ligne);
-    bouton->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
+    bouton->setText(Texte(texte));
     // Hors d'un QDialog, autoDefault ne fait que cela : Entrée sur le bouton qui a le focus.
     bouton->setAutoDefault(true);
     bouton->setDefault(false);

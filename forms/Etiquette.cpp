@@ -5,6 +5,7 @@
 #include "forms/Etiquette.h"
 
 #include "forms/Controle.h"
+#include "forms/Texte.h"
 
 #include <QLabel>
 
@@ -13,7 +14,7 @@ void Habiller(QLabel* etiquette, const Controle& ligne, std::string_view texte) 
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etiquette->setFocusPolicy(Qt::NoFocus);
-    etiquette->setText(QString::fromUtf8(texte.data(), qsizetype(texte.size())));
+    etiquette->setText(Texte(texte));
 }
 
 QString NomAccessible(const QString& etiquette) {

@@ -11,6 +11,7 @@
 #include "forms/Etiquette.h"
 #include "forms/ListeUnites.h"
 #include "forms/OuvrirAPropos.h"
+#include "forms/Texte.h"
 #include "resources/Icone.h"
 
 #include <QComboBox>
@@ -110,7 +111,7 @@ Form1::Form1(QWidget* parent)
 void Form1::Form_Load() {
     Label1->setText(QString::fromUtf8(Introduction));
     for (const Unite& unite : Unites)
-        Multi->addItem(QString::fromUtf8(unite.Nom.data(), qsizetype(unite.Nom.size())));
+        Multi->addItem(Texte(unite.Nom));
 }
 
 void Form1::Pret_Change() {

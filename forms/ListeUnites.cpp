@@ -10,8 +10,7 @@
 #include <QLineEdit>
 
 QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne) {
-    auto* liste = new ListeNommee(fenetre);
-    Placer(liste, ligne);
+    auto* liste = Creer<ListeNommee>(fenetre, ligne);
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setCompleter(nullptr);

@@ -5,6 +5,7 @@
 #include "forms/Messagerie.h"
 
 #include "forms/LienCourriel.h"
+#include "forms/Texte.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -16,7 +17,7 @@ void EcrireA(QWidget* fenetre, std::string_view adresse) {
         return;
     const QString texte = QStringLiteral("Aucun programme de messagerie n'a pu être ouvert.\n"
                                          "Vous pouvez écrire à cette adresse :\n") +
-                          QString::fromUtf8(adresse.data(), qsizetype(adresse.size()));
+                          Texte(adresse);
     auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Velquin"), texte,
                                     QMessageBox::Ok, fenetre);
     message->setObjectName(QStringLiteral("MessagerieAbsente"));

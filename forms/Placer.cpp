@@ -5,6 +5,7 @@
 #include "forms/Contraste.h"
 #include "forms/Controle.h"
 #include "forms/MsSansSerif.h"
+#include "forms/Texte.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -12,10 +13,6 @@
 #include <QWidget>
 
 namespace {
-
-QString Texte(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 // Fusion peint la face d'un bouton en dégradé tiré de la palette, bien plus pâle que la couleur
 // demandée ; une feuille de style donne la face unie, distincte de la face enfoncée.
