@@ -12,8 +12,8 @@
 #include "forms/LienAdresse.h"
 #include "forms/Messagerie.h"
 #include "forms/MsSansSerif.h"
-#include "resources/Billet.h"
-#include "resources/Icone.h"
+#include "resources/qt/Billet.h"
+#include "resources/qt/Icone.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "forms/ListeUnites.h"
 #include "forms/OuvrirAPropos.h"
 #include "forms/Texte.h"
-#include "resources/Icone.h"
+#include "resources/qt/Icone.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -9,8 +9,8 @@
 #include "forms/Messagerie.h"
 #include "forms/MsSansSerif.h"
 #include "forms/OuvrirAPropos.h"
-#include "resources/Billet.h"
-#include "resources/Icone.h"
+#include "resources/qt/Billet.h"
+#include "resources/qt/Icone.h"
 
 #include <QApplication>
 #include <QClipboard>

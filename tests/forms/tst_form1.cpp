@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Ouverte.h"
-#include "resources/Icone.h"
+#include "resources/qt/Icone.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

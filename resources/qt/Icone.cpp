@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resources/Icone.h"
+#include "resources/qt/Icone.h"
 
 QPixmap ImageProgramme() {
     return QPixmap(QStringLiteral(":/velquin/velquin.xpm"));

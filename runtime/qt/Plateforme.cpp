@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Affichage.h"
+#include "runtime/qt/Plateforme.h"
 
 #include "runtime/LigneCommande.h"
 
@@ -71,14 +71,14 @@ bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
     return PriseJoignable(std::string(dossier) + "/" + std::string(nom), false);
 }
 
-Affichage ChoisirAffichage(const Commande& commande, const Environnement& environnement) {
+Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement) {
     if (commande.PlateformeChoisie || !environnement.Plateforme.empty())
-        return Affichage::Laisser;
+        return Plateforme::Laisser;
     if (EcranXJoignable(commande.Ecran.empty() ? environnement.Ecran : commande.Ecran))
-        return Affichage::Laisser;
+        return Plateforme::Laisser;
     if (environnement.PriseWayland ||
         (!environnement.Wayland.empty() &&
          WaylandJoignable(environnement.Wayland, environnement.Dossier)))
-        return Affichage::Wayland;
-    return Affichage::Aucun;
+        return Plateforme::Wayland;
+    return Plateforme::Aucune;
 }

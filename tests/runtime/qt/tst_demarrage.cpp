@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Demarrage.h"
+#include "runtime/qt/Demarrage.h"
 
 #include <QApplication>
 #include <QFileInfo>

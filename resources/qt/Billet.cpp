@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resources/Billet.h"
+#include "resources/qt/Billet.h"
 
 QPixmap ImageBillet() {
     return QPixmap(QStringLiteral(":/velquin/billet.png"));

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Francais.h"
+#include "runtime/qt/Francais.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Affichage.h"
+#include "runtime/qt/Plateforme.h"
 #include "runtime/LigneCommande.h"
 
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(Affichage)
+Q_DECLARE_METATYPE(Plateforme)
 
 namespace {
 
@@ -36,7 +36,7 @@ int Ecouter(const std::string& chemin, bool abstraite) {
 
 } // namespace
 
-class TestAffichage : public QObject {
+class TestPlateforme : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -50,7 +50,7 @@ private:
     QString vivant_, mort_; // les écrans X « :N » qui répondent et ne répondent pas
 };
 
-void TestAffichage::initTestCase() {
+void TestPlateforme::initTestCase() {
     QVERIFY(dossier_.isValid());
     wayland_ = Ecouter(dossier_.filePath(QStringLiteral("wayland-essai")).toStdString(), false);
     QVERIFY(wayland_ >= 0);
@@ -70,49 +70,49 @@ void TestAffichage::initTestCase() {
     QVERIFY2(ecranX_ >= 0 && !mort_.isEmpty(), "aucun numéro d'écran X libre");
 }
 
-void TestAffichage::cleanupTestCase() {
+void TestPlateforme::cleanupTestCase() {
     ::close(ecranX_);
     ::close(wayland_);
 }
 
-void TestAffichage::choisir_data() {
+void TestPlateforme::choisir_data() {
     QTest::addColumn<bool>("plateformeEnOption");
     QTest::addColumn<QString>("qtQpaPlatform");
     QTest::addColumn<QString>("display"); // « vivant » et « mort » : les écrans X de l'essai
     QTest::addColumn<QString>("optionDisplay");
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<bool>("avecDossier");
-    QTest::addColumn<Affichage>("attendu");
-    using A = Affichage;
+    QTest::addColumn<Plateforme>("attendu");
+    using A = Plateforme;
     // clang-format off
-    QTest::newRow("rien")                           << false << ""          << ""       << ""       << ""              << true  << A::Aucun;
+    QTest::newRow("rien")                           << false << ""          << ""       << ""       << ""              << true  << A::Aucune;
     QTest::newRow("X11 qui répond")                 << false << ""          << "vivant" << ""       << ""              << true  << A::Laisser;
     QTest::newRow("X11 « unix: » qui répond")       << false << ""          << "unix-vivant" << ""  << ""              << true  << A::Laisser;
     QTest::newRow("X11 avec numéro d'écran")        << false << ""          << "vivant.0" << ""     << ""              << true  << A::Laisser;
-    QTest::newRow("X11 mort")                       << false << ""          << "mort"   << ""       << ""              << true  << A::Aucun;
-    QTest::newRow("DISPLAY illisible")              << false << ""          << "rien"   << ""       << ""              << true  << A::Aucun;
+    QTest::newRow("X11 mort")                       << false << ""          << "mort"   << ""       << ""              << true  << A::Aucune;
+    QTest::newRow("DISPLAY illisible")              << false << ""          << "rien"   << ""       << ""              << true  << A::Aucune;
     QTest::newRow("X11 distant, non sondé")         << false << ""          << "hote.exemple:0" << "" << ""            << true  << A::Laisser;
     QTest::newRow("-display l'emporte, vivant")     << false << ""          << "mort"   << "vivant" << ""              << true  << A::Laisser;
-    QTest::newRow("-display l'emporte, mort")       << false << ""          << "vivant" << "mort"   << ""              << true  << A::Aucun;
+    QTest::newRow("-display l'emporte, mort")       << false << ""          << "vivant" << "mort"   << ""              << true  << A::Aucune;
     QTest::newRow("Wayland seul")                   << false << ""          << ""       << ""       << "wayland-essai" << true  << A::Wayland;
     QTest::newRow("Wayland seul, X11 mort")         << false << ""          << "mort"   << ""       << "wayland-essai" << true  << A::Wayland;
     QTest::newRow("Wayland par chemin absolu")      << false << ""          << ""       << ""       << "absolu"        << false << A::Wayland;
-    QTest::newRow("Wayland sans prise")             << false << ""          << ""       << ""       << "nulle-part"    << true  << A::Aucun;
-    QTest::newRow("Wayland sans XDG_RUNTIME_DIR")   << false << ""          << ""       << ""       << "wayland-essai" << false << A::Aucun;
+    QTest::newRow("Wayland sans prise")             << false << ""          << ""       << ""       << "nulle-part"    << true  << A::Aucune;
+    QTest::newRow("Wayland sans XDG_RUNTIME_DIR")   << false << ""          << ""       << ""       << "wayland-essai" << false << A::Aucune;
     QTest::newRow("les deux : Qt choisit")          << false << ""          << "vivant" << ""       << "wayland-essai" << true  << A::Laisser;
     QTest::newRow("QT_QPA_PLATFORM : Qt choisit")   << false << "offscreen" << ""       << ""       << ""              << true  << A::Laisser;
     QTest::newRow("-platform : Qt choisit")         << true  << ""          << "mort"   << ""       << ""              << true  << A::Laisser;
     // clang-format on
 }
 
-void TestAffichage::choisir() {
+void TestPlateforme::choisir() {
     QFETCH(bool, plateformeEnOption);
     QFETCH(QString, qtQpaPlatform);
     QFETCH(QString, display);
     QFETCH(QString, optionDisplay);
     QFETCH(QString, waylandDisplay);
     QFETCH(bool, avecDossier);
-    QFETCH(Affichage, attendu);
+    QFETCH(Plateforme, attendu);
 
     auto ecran = [this](QString nom) {
         nom.replace(QStringLiteral("vivant"), vivant_).replace(QStringLiteral("mort"), mort_);
@@ -127,8 +127,8 @@ void TestAffichage::choisir() {
     const Environnement environnement{qtQpaPlatform.toStdString(), ecran(display),
                                       waylandDisplay.toStdString(),
                                       avecDossier ? dossier_.path().toStdString() : "", false};
-    QCOMPARE(ChoisirAffichage(commande, environnement), attendu);
+    QCOMPARE(ChoisirPlateforme(commande, environnement), attendu);
 }
 
-QTEST_APPLESS_MAIN(TestAffichage)
-#include "tst_affichage.moc"
+QTEST_APPLESS_MAIN(TestPlateforme)
+#include "tst_plateforme.moc"

@@ -4,8 +4,8 @@
 
 #include "Configuration.h"
 #include "forms/Form1.h"
-#include "resources/Icone.h"
-#include "runtime/Demarrage.h"
+#include "resources/qt/Icone.h"
+#include "runtime/qt/Demarrage.h"
 
 int main(int argc, char** argv) {
     const Projet velquin{NomProgramme,

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/Form1.h"
-#include "runtime/Francais.h"
+#include "runtime/qt/Francais.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Demarrage.h"
+#include "runtime/qt/Demarrage.h"
 
-#include "runtime/Affichage.h"
-#include "runtime/Francais.h"
+#include "runtime/qt/Plateforme.h"
+#include "runtime/qt/Francais.h"
 #include "runtime/LigneCommande.h"
 
 #include <QApplication>
@@ -61,14 +61,14 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     }
 
     std::vector<char*> arguments(argv, argv + argc);
-    switch (ChoisirAffichage(commande, LireEnvironnement())) {
-    case Affichage::Aucun:
+    switch (ChoisirPlateforme(commande, LireEnvironnement())) {
+    case Plateforme::Aucune:
         Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
         return 1;
-    case Affichage::Wayland:
+    case Plateforme::Wayland:
         arguments.insert(arguments.begin() + 1, {optionPlateforme, plateformeWayland});
         break;
-    case Affichage::Laisser:
+    case Plateforme::Laisser:
         break;
     }
     int nombre = int(arguments.size());

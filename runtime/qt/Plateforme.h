@@ -21,12 +21,12 @@ struct Environnement {
 Environnement LireEnvironnement();
 
 // Laisser : Qt trouve son affichage seul. Wayland : seul Wayland répond, alors que Qt
-// essaierait X11 et abandonnerait. Aucun : ni l'un ni l'autre, Qt s'arrêterait en anglais.
-enum class Affichage { Laisser, Wayland, Aucun };
+// essaierait X11 et abandonnerait. Aucune : ni l'un ni l'autre, Qt s'arrêterait en anglais.
+enum class Plateforme { Laisser, Wayland, Aucune };
 
 // Un ou deux connect() sur des prises locales : rien de mesurable au démarrage. Un écran X
 // distant (« hote:0 ») n'est pas sondé, pour ne jamais attendre le réseau.
-Affichage ChoisirAffichage(const Commande& commande, const Environnement& environnement);
+Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement);
 
 bool EcranXJoignable(std::string_view ecran);
 bool WaylandJoignable(std::string_view nom, std::string_view dossier);
