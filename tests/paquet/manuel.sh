@@ -23,6 +23,20 @@ manque() {
     echec=1
 }
 
+# Des mots que l'anglais coupe autrement (« vi‐en‐nent », « mod‐i‐fi‐ca‐tion », « cal‐culer »),
+# ajoutés à la fin de la page française sur des lignes d'un caractère : chacun y montre toutes
+# ses coupures, qui doivent être celles des motifs français.
+coupures() { # PAGE
+    attendu="viennent mo-di-fi-ca-tion cal-cu-ler"
+    obtenu=$({
+        zcat "$1"
+        printf '.PP\nDEBUT\n.PP\n.ll 1n\n%s\n.PP\n.ll\nFIN\n' "$(echo "$attendu" | tr -d -)"
+    } | man -l - 2>/dev/null | sed 's/^ *//; s/ *$//' | sed -n '/^DEBUT$/,/^FIN$/p' |
+        awk '/^(DEBUT|FIN|)$/ { next }
+             { if (sub(/‐$/, "-")) { mot = mot $0 } else { printf "%s%s", sep, mot $0; sep = " "; mot = "" } }')
+    [ "$obtenu" = "$attendu" ] || manque "coupures de $1 : « $obtenu » au lieu de « $attendu »"
+}
+
 for page in "$racine/share/man/man1/velquin.1.gz" "$racine/share/man/fr/man1/velquin.1.gz"; do
     [ -f "$page" ] || {
         manque "$page n'est pas installée"
@@ -46,6 +60,7 @@ $remarques"
                 manque "l'option $option de --help absente de $page"
         done
         zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
+        case $page in */fr/*) coupures "$page" ;; esac
     else
         manque "man -l $page : $rendu"
     fi
