@@ -28,7 +28,8 @@ struct Constat {
     bool autreDetruite = false;
     bool droiteAGauche = false;
     QString style;
-    QString copier; // un texte de Qt, traduit ou non
+    QString copier;        // un texte de Qt, traduit ou non
+    QStringList arguments; // ce qu'il reste d'argv une fois Qt servi
 };
 Constat constat;
 
@@ -63,6 +64,7 @@ protected:
         constat.droiteAGauche = QApplication::isRightToLeft();
         constat.style = QApplication::style()->name();
         constat.copier = QCoreApplication::translate("QLineEdit", "&Copy");
+        constat.arguments = QCoreApplication::arguments();
         switch (fin) {
         case Fin::Arret:
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -172,7 +174,9 @@ void TestDemarrage::optionsDeQt_data() {
     // style, et celles à -reverse viennent en dernier.
     // clang-format off
     QTest::newRow("aucune")                    << QStringList{}                                                                      << false << QStringLiteral("fusion");
+    QTest::newRow("-- : comme aucune")         << QStringList{QStringLiteral("--")}                                                  << false << QStringLiteral("fusion");
     QTest::newRow("-style windows")            << QStringList{QStringLiteral("-style"), QStringLiteral("windows")}                   << false << QStringLiteral("windows");
+    QTest::newRow("-style windows --")         << QStringList{QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("--")} << false << QStringLiteral("windows");
     QTest::newRow("-style fusion -reverse")    << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")} << true << QStringLiteral("fusion");
     QTest::newRow("--reverse --style=windows") << QStringList{QStringLiteral("--reverse"), QStringLiteral("--style=windows")}         << true  << QStringLiteral("windows");
     // clang-format on
@@ -189,6 +193,8 @@ void TestDemarrage::optionsDeQt() {
     QVERIFY(constat.montree);
     QCOMPARE(constat.droiteAGauche, droiteAGauche);
     QCOMPARE(constat.style, style);
+    // Qt a retiré ses options, et le « -- » final n'est pas arrivé jusqu'à lui.
+    QCOMPARE(constat.arguments, QStringList{QStringLiteral("tst_demarrage")});
 }
 
 QTEST_APPLESS_MAIN(TestDemarrage)
