@@ -33,6 +33,14 @@ struct Constat {
 };
 Constat constat;
 
+// Les messages de Qt que l'essai reçoit, et si la sonde doit en émettre un une fois montrée.
+QStringList recus;
+bool parler = false;
+bool entenduAussitot = false;
+void Noter(QtMsgType, const QMessageLogContext&, const QString& message) {
+    recus.append(message);
+}
+
 enum class Fin { Fermeture, FermetureAvecUneAutre, Arret, ArretAvecUneAutre, SortieAvecUneAutre };
 Fin fin = Fin::Fermeture;
 QWidget* autre = nullptr; // une seconde fenêtre sans parent, comme A Propos
@@ -65,6 +73,10 @@ protected:
         constat.style = QApplication::style()->name();
         constat.copier = QCoreApplication::translate("QLineEdit", "&Copy");
         constat.arguments = QCoreApplication::arguments();
+        if (parler) {
+            qWarning("la sonde parle");
+            entenduAussitot = recus.contains(QStringLiteral("la sonde parle"));
+        }
         switch (fin) {
         case Fin::Arret:
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -126,6 +138,7 @@ private slots:
     void demarrer();
     void optionsDeQt_data();
     void optionsDeQt();
+    void messagesDeQt();
 };
 
 void TestDemarrage::demarrer_data() {
@@ -195,6 +208,23 @@ void TestDemarrage::optionsDeQt() {
     QCOMPARE(constat.style, style);
     // Qt a retiré ses options, et le « -- » final n'est pas arrivé jusqu'à lui.
     QCOMPARE(constat.arguments, QStringList{QStringLiteral("tst_demarrage")});
+}
+
+// Ceux de la construction de l'application arrivent, et ceux d'après arrivent aussitôt.
+void TestDemarrage::messagesDeQt() {
+    constat = {};
+    fin = Fin::Fermeture;
+    recus.clear();
+    parler = true;
+    entenduAussitot = false;
+    const QtMessageHandler avant = qInstallMessageHandler(Noter);
+    const int code = Lancer({QStringLiteral("-style"), QStringLiteral("nimportequel")});
+    qInstallMessageHandler(avant);
+    parler = false;
+    QCOMPARE(code, 0);
+    QVERIFY2(entenduAussitot, qPrintable(recus.join(QLatin1Char('\n'))));
+    QVERIFY2(recus.filter(QStringLiteral("nimportequel")).size() == 1,
+             qPrintable(recus.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(TestDemarrage)
