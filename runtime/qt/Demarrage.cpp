@@ -9,6 +9,7 @@
 #include "runtime/qt/GardePlateforme.h"
 #include "runtime/qt/OptionsQt.h"
 #include "runtime/qt/Plateforme.h"
+#include "runtime/qt/Texte.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,10 +21,6 @@
 #include <vector>
 
 namespace {
-
-QString Texte(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 bool Ecrire(std::FILE* flux, std::string_view texte) {
     const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
