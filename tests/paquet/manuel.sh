@@ -12,9 +12,10 @@ set -eu
 racine=$1 version=$2 adresse=$3 velquin=$4
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
-# L'aide s'affiche sans affichage graphique ; ses options sont en tête de ligne, après deux blancs.
+# L'aide s'affiche sans affichage graphique. Toute option qu'elle nomme, en tête de ligne ou
+# dans une phrase (« --platform »), un tiret ou deux puis une lettre ; « 2,5E-2 » n'en est pas.
 aide=$(env -u DISPLAY -u WAYLAND_DISPLAY "$velquin" --help)
-options=$(echo "$aide" | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ,]*\)\)\{0,1\} .*/\1 \3/p')
+options=$(echo "$aide" | grep -o -E '(^|[ (,])--?[A-Za-z][A-Za-z-]*' | sed 's/^[ (,]//' | sort -u)
 [ -n "$options" ] || { echo "ÉCHEC : aucune option lue dans l'aide :"; echo "$aide"; exit 1; }
 
 echec=0
@@ -56,7 +57,7 @@ $remarques"
             echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
         done
         for option in $options; do
-            echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,]$option\b" ||
+            echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,(]$option\b" ||
                 manque "l'option $option de --help absente de $page"
         done
         zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
