@@ -5,12 +5,14 @@
 #include "calc/Calculateur.h"
 
 #include "calc/Affichage.h"
+#include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 #include "runtime/Conversions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -20,16 +22,19 @@ Resultats Refus(std::string_view message) {
 
 } // namespace
 
-void Calculateur::ChangerTaux(std::string_view texte) noexcept {
+void Calculateur::ChangerTaux(std::string_view texte) {
+    tauxTexte_.assign(texte);
     tauxAnnuel_ = LireNombre(texte);
     tauxMensuel_ = tauxAnnuel_ / 1200;
 }
 
-void Calculateur::ChangerMensualite(std::string_view texte) noexcept {
+void Calculateur::ChangerMensualite(std::string_view texte) {
+    mensualiteTexte_.assign(texte);
     mensualite_ = LireNombre(texte);
 }
 
-void Calculateur::ChangerDuree(std::string_view texte) noexcept {
+void Calculateur::ChangerDuree(std::string_view texte) {
+    dureeTexte_.assign(texte);
     nbUnites_ = LireNombre(texte);
 }
 
@@ -48,8 +53,11 @@ Resultats Calculateur::Calculer() const {
     if (std::isnan(nbUnites_))
         return Refus(Message::DureeIllisible);
 
-    const Montants m = Evaluer(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_);
-    switch (m.Raison) {
+    Arrondis a;
+    if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
+        a = ArrondirExact(LireDecimales(tauxTexte_), LireDecimales(mensualiteTexte_),
+                          LireDecimales(dureeTexte_), moisParUnite_);
+    switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);
     case Echec::TropGrand:
@@ -57,5 +65,7 @@ Resultats Calculateur::Calculer() const {
     case Echec::Aucun:
         break;
     }
-    return {FormaterNombre(m.Capital, Affichage), FormaterNombre(m.CoutInterets, Affichage)};
+    // Les arrondis sont en millièmes.
+    static_assert(Affichage.Decimales() == 3);
+    return {FormaterArrondi(a.Capital, Affichage), FormaterArrondi(a.CoutInterets, Affichage)};
 }

@@ -27,12 +27,13 @@ struct Resultats {
 };
 
 // Ce qu'une mensualité rembourse sur une durée à un taux du marché. Reçoit les textes des
-// zones tels que tapés et garde les nombres lus ; Calculer n'en change aucun.
+// zones tels que tapés et garde les nombres lus ; Calculer n'en change aucun. Chaque montant
+// montré est la valeur exacte de la formule pour les décimales tapées, arrondie au millième.
 class Calculateur {
 public:
-    void ChangerTaux(std::string_view texte) noexcept;
-    void ChangerMensualite(std::string_view texte) noexcept;
-    void ChangerDuree(std::string_view texte) noexcept;
+    void ChangerTaux(std::string_view texte);
+    void ChangerMensualite(std::string_view texte);
+    void ChangerDuree(std::string_view texte);
     void ChoisirUnite(std::string_view texte) noexcept;
 
     [[nodiscard]] Resultats Calculer() const;
@@ -50,4 +51,9 @@ private:
     double mensualite_ = 0;
     double nbUnites_ = 0;
     double moisParUnite_ = Unites.front().MoisParUnite;
+    // Les textes tapés : quand les doubles ne suffisent pas à trancher un arrondi, le calcul
+    // reprend de leurs décimales.
+    std::string tauxTexte_;
+    std::string mensualiteTexte_;
+    std::string dureeTexte_;
 };

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 // Un texte qui n'est pas un nombre donne un NaN silencieux ; un nombre hors des doubles donne
 // un infini de son signe (ou un zéro, pour un nombre trop petit).
 double LireNombre(std::string_view texte) noexcept;
+
+// Le même nombre tel que tapé, sans perte : ses chiffres, son point et son exposant écrits
+// simplement ("-1234.5e-6"), "0" pour un texte vide, un texte vide s'il n'est pas un nombre.
+std::string LireDecimales(std::string_view texte);
 
 // Un motif d'affichage : "### ### ### ##0.000". Des "#" pour les chiffres montrés seulement
 // s'ils existent, un seul "0" devant le signe décimal, des groupes de même taille derrière un
@@ -107,9 +112,15 @@ consteval Motif LireMotif(std::string_view motif, char signeMontre) {
 }
 
 // Nombre vers texte dans un motif, le signe juste devant le premier chiffre, jamais "-0" ;
-// les groupes continuent au-delà de la largeur du motif. L'arrondi est le juste arrondi du
-// double, sauf pour un nombre à mi-chemin de deux derniers chiffres une fois lu à 15 chiffres
-// significatifs (la précision où les décimales tapées survivent dans un double) : il s'arrondit
-// loin de zéro, comme une personne le ferait de ce qu'elle a tapé. NaN et infinis n'ont pas
-// d'affichage : texte vide.
+// les groupes continuent au-delà de la largeur du motif. La valeur exacte du double est arrondie
+// au plus proche, un demi loin de zéro. NaN et infinis n'ont pas d'affichage : texte vide.
 std::string FormaterNombre(double valeur, const Motif& motif);
+
+// Un nombre déjà arrondi, compté en unités de sa dernière décimale (1234500 pour "1 234,500") :
+// Haut × 10^18 + Bas, les deux du même signe, |Bas| < 10^18.
+struct GrandEntier {
+    std::int64_t Haut = 0;
+    std::int64_t Bas = 0;
+    bool operator==(const GrandEntier&) const = default;
+};
+std::string FormaterArrondi(const GrandEntier& unites, const Motif& motif);

@@ -90,6 +90,8 @@ TEST_CASE("résultats") {
         Resultat{"près du demi qui passe au million", {"0", "1999999,9994", "1", "Mois"}, "1 999 999,999", "0,000"},
         Resultat{"demi qui passe au millier", {"0", "999,9995", "1", "Mois"}, "1 000,000", "0,000"},
         Resultat{"plus petit demi", {"0", "0,0005", "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"demi tapé, stocké en dessous", {"0", "1,0005", "1", "Mois"}, "1,001", "0,000"},
+        Resultat{"demi tapé, une décimale", {"0", "99999,95", "1", "Mois"}, "99 999,950", "0,000"},
         Resultat{"sous le plus petit demi", {"0", "0,0004999", "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de -1200 %", {"-1200", "1000", "20", annee}, impossible, ""},
         Resultat{"taux juste au-dessus de -1200 %", {"-1199,88", "1", "1", "Mois"}, "10 000,000", "-9 999,000"},
