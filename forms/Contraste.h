@@ -4,17 +4,19 @@
 
 #pragma once
 
-#include <QColor>
+#include "forms/Disposition.h"
+
+// Une couleur en composantes sRGB de 0 à 1, où un thème peut être plus fin que 8 bits.
+struct Composantes {
+    double Rouge, Vert, Bleu;
+};
 
 // Le rapport de contraste WCAG de deux couleurs, de 1 à 21.
-double Contraste(const QColor& a, const QColor& b);
+double Contraste(Composantes a, Composantes b);
+double Contraste(Rvb a, Rvb b);
 
 // Le contraste minimal d'un texte : 4,5, ou 3 pour un texte de 18 points ou plus.
 double ContrasteRequis(int points);
 
 // Le noir ou le blanc, celui qui se lit le mieux sur fond.
-QColor NoirOuBlanc(const QColor& fond);
-
-// La couleur de même teinte et de même saturation, de clarté la plus proche de celle de texte, qui
-// se lit sur fond ; texte lui-même s'il s'y lit déjà.
-QColor LisibleSur(const QColor& texte, const QColor& fond, double requis);
+Rvb NoirOuBlanc(Rvb fond);

@@ -4,16 +4,38 @@
 
 #include "forms/LienCourriel.h"
 
-#include <QByteArray>
+namespace {
 
-QUrl LienCourriel(std::string_view adresse) {
-    const QByteArray octets(adresse.data(), qsizetype(adresse.size()));
-    const qsizetype arobase = octets.lastIndexOf('@');
-    const QByteArray chemin = arobase < 0 ? octets.toPercentEncoding()
-                                          : octets.left(arobase).toPercentEncoding() + '@' +
-                                                octets.mid(arobase + 1).toPercentEncoding();
-    QUrl lien;
-    lien.setScheme(QStringLiteral("mailto"));
-    lien.setPath(QString::fromLatin1(chemin), QUrl::StrictMode);
+bool NonReserve(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+void Encoder(std::string_view texte, std::string& lien) {
+    constexpr std::string_view Hexa = "0123456789ABCDEF";
+    for (const char c : texte) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (NonReserve(octet)) {
+            lien += c;
+        } else {
+            lien += '%';
+            lien += Hexa[octet >> 4];
+            lien += Hexa[octet & 0xFu];
+        }
+    }
+}
+
+} // namespace
+
+std::string LienCourriel(std::string_view adresse) {
+    std::string lien = "mailto:";
+    const auto arobase = adresse.rfind('@');
+    if (arobase == std::string_view::npos) {
+        Encoder(adresse, lien);
+        return lien;
+    }
+    Encoder(adresse.substr(0, arobase), lien);
+    lien += '@';
+    Encoder(adresse.substr(arobase + 1), lien);
     return lien;
 }

@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include <QUrl>
+#include <string>
 #include <string_view>
 
 // « mailto: » et une seule boîte, l'adresse en UTF-8. Tout sauf les lettres, les chiffres,
 // « -._~ » et le dernier « @ » est encodé en pour-cent : une adresse ne peut jamais ajouter un
 // en-tête, un second destinataire, un fragment ni un autre schéma.
-QUrl LienCourriel(std::string_view adresse);
+std::string LienCourriel(std::string_view adresse);

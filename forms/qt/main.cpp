@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Configuration.h"
-#include "forms/Form1.h"
+#include "forms/qt/Form1.h"
 #include "resources/qt/Icone.h"
 #include "runtime/qt/Demarrage.h"
 

@@ -4,9 +4,10 @@
 
 #include "runtime/qt/Demarrage.h"
 
-#include "runtime/qt/Plateforme.h"
-#include "runtime/qt/Francais.h"
 #include "runtime/LigneCommande.h"
+#include "runtime/qt/Francais.h"
+#include "runtime/qt/Plateforme.h"
+#include "runtime/qt/Texte.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,10 +19,6 @@
 #include <vector>
 
 namespace {
-
-QString Texte(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 void Ecrire(std::FILE* flux, std::string_view texte) {
     std::fwrite(texte.data(), 1, texte.size(), flux);

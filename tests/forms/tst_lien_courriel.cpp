@@ -4,68 +4,92 @@
 
 #include "forms/LienCourriel.h"
 
-#include <QRegularExpression>
-#include <QTest>
+#include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
-using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
-class TestLienCourriel : public QObject {
-    Q_OBJECT
-private slots:
-    void uneSeuleBoite_data();
-    void uneSeuleBoite();
+namespace {
+
+struct Cas {
+    const char* nom;
+    std::string_view adresse;
+    std::string_view attendu;
 };
 
-void TestLienCourriel::uneSeuleBoite_data() {
-    QTest::addColumn<QByteArray>("adresse");
-    QTest::addColumn<QString>("attendu");
+// clang-format off
+constexpr Cas Adresses[] = {
+    {"adresse ordinaire", "contact@velquin.fr", "mailto:contact@velquin.fr"},
+    {"en-tête cc ajouté", "a@b.fr?cc=espion@x.fr", "mailto:a%40b.fr%3Fcc%3Despion@x.fr"},
+    {"corps ajouté après le domaine", "a@b.fr?body=Bonjour", "mailto:a@b.fr%3Fbody%3DBonjour"},
+    {"esperluette et copie cachée", "a@b.fr&bcc=x", "mailto:a@b.fr%26bcc%3Dx"},
+    {"fragment", "a@b.fr#haut", "mailto:a@b.fr%23haut"},
+    {"pour-cent déjà encodé", "a%3Fb@c.fr", "mailto:a%253Fb@c.fr"},
+    {"blanc", "a b@c.fr", "mailto:a%20b@c.fr"},
+    {"autre schéma", "javascript:alert(1)//@x", "mailto:javascript%3Aalert%281%29%2F%2F@x"},
+    {"autorité", "//ailleurs.example/@x", "mailto:%2F%2Failleurs.example%2F@x"},
+    {"deux destinataires", "a@b.fr,c@d.fr", "mailto:a%40b.fr%2Cc@d.fr"},
+    {"nom et chevrons", "Nom <a@b.fr>", "mailto:Nom%20%3Ca@b.fr%3E"},
+    {"saut de ligne et en-tête", "a@b.fr\r\nBcc: x@y", "mailto:a%40b.fr%0D%0ABcc%3A%20x@y"},
+    {"caractère nul", "a\0b@c.fr"sv, "mailto:a%00b@c.fr"},
+    {"lettres accentuées", "élodie@exemple.fr", "mailto:%C3%A9lodie@exemple.fr"},
+    {"octet de poids fort", "\xFF@x", "mailto:%FF@x"},
+    {"sans arobase", "personne", "mailto:personne"},
+    {"vide", "", "mailto:"},
+};
+// clang-format on
 
-    // clang-format off
-    QTest::newRow("adresse ordinaire") << "contact@velquin.fr"_ba << u"mailto:contact@velquin.fr"_s;
-    QTest::newRow("en-tête cc ajouté") << "a@b.fr?cc=espion@x.fr"_ba << u"mailto:a%40b.fr%3Fcc%3Despion@x.fr"_s;
-    QTest::newRow("corps ajouté après le domaine") << "a@b.fr?body=Bonjour"_ba << u"mailto:a@b.fr%3Fbody%3DBonjour"_s;
-    QTest::newRow("esperluette et copie cachée") << "a@b.fr&bcc=x"_ba << u"mailto:a@b.fr%26bcc%3Dx"_s;
-    QTest::newRow("fragment") << "a@b.fr#haut"_ba << u"mailto:a@b.fr%23haut"_s;
-    QTest::newRow("pour-cent déjà encodé") << "a%3Fb@c.fr"_ba << u"mailto:a%253Fb@c.fr"_s;
-    QTest::newRow("blanc") << "a b@c.fr"_ba << u"mailto:a%20b@c.fr"_s;
-    QTest::newRow("autre schéma") << "javascript:alert(1)//@x"_ba << u"mailto:javascript%3Aalert%281%29%2F%2F@x"_s;
-    QTest::newRow("autorité") << "//ailleurs.example/@x"_ba << u"mailto:%2F%2Failleurs.example%2F@x"_s;
-    QTest::newRow("deux destinataires") << "a@b.fr,c@d.fr"_ba << u"mailto:a%40b.fr%2Cc@d.fr"_s;
-    QTest::newRow("nom et chevrons") << "Nom <a@b.fr>"_ba << u"mailto:Nom%20%3Ca@b.fr%3E"_s;
-    QTest::newRow("saut de ligne et en-tête") << "a@b.fr\r\nBcc: x@y"_ba << u"mailto:a%40b.fr%0D%0ABcc%3A%20x@y"_s;
-    QTest::newRow("caractère nul") << QByteArray("a\0b@c.fr", 8) << u"mailto:a%00b@c.fr"_s;
-    QTest::newRow("lettres accentuées") << "élodie@exemple.fr"_ba << u"mailto:%C3%A9lodie@exemple.fr"_s;
-    QTest::newRow("sans arobase") << "personne"_ba << u"mailto:personne"_s;
-    QTest::newRow("vide") << QByteArray() << u"mailto:"_s;
-    // clang-format on
+int Hexa(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-// Le bureau reçoit le texte du lien : relu, il doit rester « mailto: » avec une seule boîte qui
-// se décode en l'adresse, et rien d'autre.
-void TestLienCourriel::uneSeuleBoite() {
-    QFETCH(QByteArray, adresse);
-    QFETCH(QString, attendu);
-
-    const QUrl lien = LienCourriel(std::string_view(adresse.constData(), size_t(adresse.size())));
-    const QString texte = lien.toString(QUrl::FullyEncoded);
-    QCOMPARE(texte, attendu);
-
-    const QUrl relu(texte, QUrl::StrictMode);
-    QVERIFY2(relu.isValid(), qPrintable(relu.errorString()));
-    QCOMPARE(relu.scheme(), u"mailto"_s);
-    QVERIFY(!relu.hasQuery());
-    QVERIFY(relu.query().isEmpty());
-    QVERIFY(!relu.hasFragment());
-    QVERIFY(relu.fragment().isEmpty());
-    QVERIFY(relu.authority().isEmpty());
-    QCOMPARE(relu.path(QUrl::FullyDecoded).toUtf8(), adresse);
-
-    const QString boite = texte.mid(7);
-    QVERIFY2(
-        QRegularExpression(u"^[A-Za-z0-9._~%-]*@?[A-Za-z0-9._~%-]*$"_s).match(boite).hasMatch(),
-        qPrintable(boite));
+// Le chemin décodé, ou rien si un « % » n'est pas suivi de deux chiffres hexadécimaux majuscules.
+bool Decoder(std::string_view texte, std::string& decode) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] != '%') {
+            decode += texte[i];
+            continue;
+        }
+        if (i + 2 >= texte.size())
+            return false;
+        const int fort = Hexa(texte[i + 1]), faible = Hexa(texte[i + 2]);
+        if (fort < 0 || faible < 0)
+            return false;
+        decode += char(fort * 16 + faible);
+        i += 2;
+    }
+    return true;
 }
 
-QTEST_APPLESS_MAIN(TestLienCourriel)
-#include "tst_lien_courriel.moc"
+bool Permis(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::string_view("._~%-").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+// Le bureau reçoit le texte du lien : relu, il doit rester « mailto: » avec une seule boîte, sans
+// requête, fragment ni autorité, qui se décode en l'adresse, et rien d'autre.
+TEST_CASE("une seule boîte") {
+    for (const auto& cas : Adresses) {
+        CAPTURE(cas.nom);
+        const std::string lien = LienCourriel(cas.adresse);
+        CHECK(lien == cas.attendu);
+
+        REQUIRE(lien.starts_with("mailto:"));
+        const std::string_view boite = std::string_view(lien).substr(7);
+        const auto arobase = boite.find('@');
+        CHECK(boite.find('@', arobase == std::string_view::npos ? 0 : arobase + 1) ==
+              std::string_view::npos);
+        for (const char c : boite)
+            CHECK_MESSAGE((Permis(c) || c == '@'), "caractère permis : ", int(c));
+        std::string decode;
+        CHECK(Decoder(boite, decode));
+        CHECK(decode == cas.adresse);
+    }
+}

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/Form1.h"
+#include "forms/qt/Form1.h"
 #include "runtime/qt/Francais.h"
 
 #include <QApplication>

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Ce qu'une table de disposition dit d'une fenêtre, sans rien d'aucune boîte à outils : chaque
+// aile (Qt, Win32) le traduit en pixels et en contrôles à elle, en un seul endroit.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Les fenêtres sont disposées en twips, 1/1440 de pouce : 15 twips le pixel à 96 points par
+// pouce.
+inline constexpr int TwipsParPouce = 1440;
+
+struct Rectangle {
+    int Gauche, Haut, Largeur, Hauteur; // twips
+};
+
+struct Taille {
+    int Largeur, Hauteur; // twips
+};
+
+// Les couleurs s'écrivent comme dans les fichiers de feuilles : &H00BBGGRR&, ou &H800000nn&
+// pour la couleur système nn.
+using Couleur = std::uint32_t;
+
+inline constexpr Couleur BitSysteme = 0x80000000u;
+inline constexpr Couleur FondFenetre = 0x80000005; // fond des zones de texte et des images
+inline constexpr Couleur TexteFenetre = 0x80000008;
+inline constexpr Couleur FaceBouton = 0x8000000F;
+inline constexpr Couleur TexteBouton = 0x80000012; // texte par défaut des étiquettes
+
+constexpr bool CouleurSysteme(Couleur valeur) {
+    return (valeur & BitSysteme) != 0;
+}
+
+// Le numéro de la couleur système, de 0 à 255.
+constexpr int NumeroSysteme(Couleur valeur) {
+    return int(valeur & 0xFFu);
+}
+
+struct Rvb {
+    int Rouge, Vert, Bleu; // de 0 à 255
+    friend constexpr bool operator==(const Rvb&, const Rvb&) = default;
+};
+
+// Une couleur fixe en ses trois composantes : l'octet de poids faible est le rouge.
+constexpr Rvb EnRvb(Couleur valeur) {
+    return {int(valeur & 0xFFu), int((valeur >> 8) & 0xFFu), int((valeur >> 16) & 0xFFu)};
+}
+
+inline constexpr std::string_view Arial = "Arial";
+inline constexpr std::string_view MsSansSerif = "MS Sans Serif";
+
+struct Police {
+    std::string_view Famille;
+    int Points;
+};
+
+// Ce que chaque aile sait créer.
+enum class Genre { Etiquette, Zone, ListeUnites, Bouton, Image, Lien };
+
+enum class Alignement { Gauche, Centre };
+
+// Une ligne de la table de disposition d'une fenêtre. Ce qui est omis, police ou couleur,
+// reste celui du thème.
+struct Controle {
+    std::string_view Nom;
+    Genre Sorte;
+    Rectangle Cadre;
+    std::string_view Texte = {};
+    std::optional<Police> Fonte = {};
+    std::optional<Couleur> CouleurTexte = {};
+    std::optional<Couleur> CouleurFond = {};
+    bool Replie = false; // le texte revient à la ligne dans sa boîte
+    Alignement Aligne = Alignement::Gauche;
+    std::string_view NomAccessible = {}; // ce qu'annonce un lecteur d'écran, s'il diffère
+};
+
+// La ligne d'une table par son nom ; un nom absent de la table ne compile pas.
+template <std::size_t N>
+consteval const Controle& Ligne(const std::array<Controle, N>& table, std::string_view nom) {
+    const auto* ligne =
+        std::find_if(table.begin(), table.end(), [nom](const Controle& c) { return c.Nom == nom; });
+    if (ligne == table.end())
+        throw "contrôle absent de la disposition";
+    return *ligne;
+}
+
+// Une fenêtre entière : sa zone cliente, ses contrôles, l'ordre de tabulation dont le premier
+// a le focus à l'ouverture.
+template <std::size_t N, std::size_t M> struct Fenetre {
+    std::string_view Titre;
+    Taille Client;
+    std::array<Controle, N> Controles;
+    std::array<std::string_view, M> Tabulation;
+};

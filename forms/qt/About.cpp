@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/qt/About.h"
+
+#include "forms/DispositionAbout.h"
+#include "resources/qt/Billet.h"
+#include "resources/qt/Icone.h"
+#include "runtime/qt/Accessibilite.h"
+#include "runtime/qt/Bouton.h"
+#include "runtime/qt/Etiquette.h"
+#include "runtime/qt/LienAdresse.h"
+#include "runtime/qt/Messagerie.h"
+#include "runtime/qt/Ordre.h"
+#include "runtime/qt/Placer.h"
+#include "runtime/qt/Texte.h"
+#include "runtime/qt/TwipsEnPixels.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr const auto& Table = DispositionAbout::Table;
+
+consteval const Controle& L(std::string_view nom) {
+    return Ligne(Table.Controles, nom);
+}
+
+} // namespace
+
+About::About()
+    : Picture1(Creer<QLabel>(this, L("Picture1")))
+    , Label1(Etiquette(this, L("Label1")))
+    , Label2(Etiquette(this, L("Label2")))
+    , Label3(Etiquette(this, L("Label3")))
+    , Label4(Etiquette(this, L("Label4")))
+    , Label5(Etiquette<LienAdresse>(this, L("Label5")))
+    , Label6(Etiquette(this, L("Label6")))
+    , CommandOK(Bouton(this, L("CommandOK"))) {
+    DeclarerAccessibilite();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texte(Table.Titre));
+    setWindowIcon(IconeProgramme());
+    resize(EnPixels(Table.Client));
+
+    // Une image se montre telle quelle, rognée par sa boîte.
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(ImageBillet());
+    Picture1->setAccessibleName(Texte(L("Picture1").NomAccessible));
+
+    Ordonner(this, Table.Tabulation);
+
+    connect(Label5, &LienAdresse::Ouvert, this, &About::Label5_Click);
+    connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void About::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(evenement);
+}
+
+void About::Label5_Click() {
+    EcrireA(this, L("Label5").Texte, DispositionAbout::MessageSansMessagerie);
+}

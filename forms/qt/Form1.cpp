@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/qt/Form1.h"
+
+#include "calc/Unites.h"
+#include "forms/DispositionForm1.h"
+#include "forms/qt/OuvrirAPropos.h"
+#include "resources/qt/Icone.h"
+#include "runtime/qt/Accessibilite.h"
+#include "runtime/qt/Bouton.h"
+#include "runtime/qt/ChoixParListe.h"
+#include "runtime/qt/Etiquette.h"
+#include "runtime/qt/Ordre.h"
+#include "runtime/qt/Placer.h"
+#include "runtime/qt/Texte.h"
+#include "runtime/qt/TwipsEnPixels.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr const auto& Table = DispositionForm1::Table;
+
+consteval const Controle& L(std::string_view nom) {
+    return Ligne(Table.Controles, nom);
+}
+
+QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette) {
+    auto* zone = Creer<QLineEdit>(fenetre, ligne);
+    zone->setAccessibleName(NomAccessible(etiquette->text()));
+    return zone;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent) {
+    DeclarerAccessibilite();
+    setWindowTitle(Texte(Table.Titre));
+    setWindowIcon(IconeProgramme());
+    resize(EnPixels(Table.Client));
+
+    Label1 = Etiquette(this, L("Label1"));
+    Label2 = Etiquette(this, L("Label2"));
+    Pret = Zone(this, L("Pret"), Label2);
+    Label3 = Etiquette(this, L("Label3"));
+    Montant = Zone(this, L("Montant"), Label3);
+    Label4 = Etiquette(this, L("Label4"));
+    Duree = Zone(this, L("Duree"), Label4);
+    Multi = ChoixParListe(this, L("Multi"));
+    // Son élément courant reste sa valeur ; le nom dit à quoi sert la liste.
+    Multi->setAccessibleName(Texte(L("Multi").NomAccessible));
+    Command1 = Bouton(this, L("Command1"));
+    Label5 = Etiquette(this, L("Label5"));
+    Emprunt = Zone(this, L("Emprunt"), Label5);
+    Label7 = Etiquette(this, L("Label7"));
+    Cout = Zone(this, L("Cout"), Label7);
+    Command2 = Bouton(this, L("Command2"));
+
+    connect(Pret, &QLineEdit::textChanged, this, &Form1::Pret_Change);
+    connect(Montant, &QLineEdit::textChanged, this, &Form1::Montant_Change);
+    connect(Duree, &QLineEdit::textChanged, this, &Form1::Duree_Change);
+    connect(Multi, &QComboBox::activated, this, &Form1::Multi_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &OuvrirAPropos);
+
+    Form_Load();
+    Ordonner(this, Table.Tabulation);
+}
+
+void Form1::Form_Load() {
+    Label1->setText(Texte(DispositionForm1::Introduction));
+    for (const Unite& unite : Unites)
+        Multi->addItem(Texte(unite.Nom));
+}
+
+void Form1::Pret_Change() {
+    calcul_.ChangerTaux(Utf8(Pret->text()));
+    ViderResultats();
+}
+
+void Form1::Montant_Change() {
+    calcul_.ChangerMensualite(Utf8(Montant->text()));
+    ViderResultats();
+}
+
+void Form1::Duree_Change() {
+    calcul_.ChangerDuree(Utf8(Duree->text()));
+    ViderResultats();
+}
+
+void Form1::Multi_Click() {
+    calcul_.ChoisirUnite(Utf8(Multi->currentText()));
+    ViderResultats();
+}
+
+void Form1::Command1_Click() {
+    const Resultats r = calcul_.Calculer();
+    Emprunt->setText(Texte(r.Emprunt));
+    Cout->setText(Texte(r.Cout));
+    // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
+    Emprunt->setCursorPosition(0);
+    Cout->setCursorPosition(0);
+}
+
+void Form1::ViderResultats() {
+    Emprunt->clear();
+    Cout->clear();
+}

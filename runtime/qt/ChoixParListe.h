@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "forms/Disposition.h"
+
+#include <QComboBox>
+
+class QWidget;
+
+// Une liste de classe à elle : sous Linux, Qt lit l'élément courant d'une QComboBox comme son nom ;
+// celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
+class ListeNommee : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
+// Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
+// devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe.
+QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne);

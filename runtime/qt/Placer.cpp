@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/qt/Placer.h"
+
+#include "forms/Contraste.h"
+#include "runtime/qt/Couleurs.h"
+#include "runtime/qt/Lisibilite.h"
+#include "runtime/qt/Polices.h"
+#include "runtime/qt/Texte.h"
+#include "runtime/qt/TwipsEnPixels.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+// Fusion peint la face d'un bouton en dégradé tiré de la palette, bien plus pâle que la couleur
+// demandée ; une feuille de style donne la face unie, distincte de la face enfoncée.
+QString FaceDeBouton(const QColor& fond) {
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
+                          " border-radius: 2px; }"
+                          " QPushButton:focus { border: 2px solid #303030; }"
+                          " QPushButton:pressed { background-color: %2; }")
+        .arg(fond.name(), fond.darker(115).name());
+}
+
+// Là où une seule des deux couleurs est fixe, l'autre venant du thème, la paire peut ne pas se
+// lire : une face fixe prend le texte sombre ou clair qui s'y lit, un texte fixe la clarté la plus
+// proche qui se lit sur la face du thème. Une paire qui se lit garde ses couleurs.
+QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
+                    const QColor& fond) {
+    const QColor texte = palette.color(controle->foregroundRole());
+    const double requis =
+        ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize());
+    const bool texteFixe = ligne.CouleurTexte && !CouleurSysteme(*ligne.CouleurTexte);
+    const bool fondFixe = ligne.CouleurFond && !CouleurSysteme(*ligne.CouleurFond);
+    if (texteFixe == fondFixe || Contraste(texte, fond) >= requis)
+        return texte;
+    return texteFixe ? LisibleSur(texte, fond, requis) : NoirOuBlanc(fond);
+}
+
+} // namespace
+
+void Placer(QWidget* controle, const Controle& ligne) {
+    controle->setObjectName(Texte(ligne.Nom));
+    controle->setGeometry(EnPixels(ligne.Cadre));
+
+    if (ligne.Fonte)
+        controle->setFont(EnFonte(*ligne.Fonte));
+
+    QPalette palette = controle->palette();
+    if (ligne.CouleurTexte) {
+        const QColor texte = EnCouleur(*ligne.CouleurTexte, palette);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, texte);
+    }
+    if (ligne.CouleurFond) {
+        const QColor fond = EnCouleur(*ligne.CouleurFond, palette);
+        if (qobject_cast<QAbstractButton*>(controle)) {
+            palette.setColor(QPalette::Button, fond);
+            controle->setStyleSheet(FaceDeBouton(fond));
+        } else {
+            palette.setColor(QPalette::Window, fond);
+            controle->setAutoFillBackground(true);
+        }
+    }
+    const QColor texte =
+        TexteLisible(controle, ligne, palette, palette.color(controle->backgroundRole()));
+    if (texte != palette.color(controle->foregroundRole()))
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, texte);
+    controle->setPalette(palette);
+}

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Configuration.h"
+#include "runtime/qt/Messagerie.h"
+#include "runtime/qt/Texte.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+// L'adresse de contact telle que les fenêtres la montrent.
+inline QString Adresse() {
+    return Texte(AdresseContact);
+}
+
+// Tient lieu de bureau tant qu'elle vit : reçoit les liens et répond comme on le lui dit.
+struct FausseMessagerie {
+    static inline QList<QUrl> Recus;
+    static inline bool Reponse = true;
+    static bool Ouvrir(const QUrl& lien) {
+        Recus.append(lien);
+        return Reponse;
+    }
+    bool (*avant)(const QUrl&) = OuvrirLien;
+    explicit FausseMessagerie(bool reponse = true) {
+        Recus.clear();
+        Reponse = reponse;
+        OuvrirLien = &Ouvrir;
+    }
+    ~FausseMessagerie() { OuvrirLien = avant; }
+    FausseMessagerie(const FausseMessagerie&) = delete;
+    FausseMessagerie& operator=(const FausseMessagerie&) = delete;
+};

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Les tables des fenêtres, telles que toute aile les lit : compilées ici sans aucune boîte à
+// outils.
+#include "forms/Contraste.h"
+#include "forms/DispositionAbout.h"
+#include "forms/DispositionForm1.h"
+
+#include <doctest/doctest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+bool PrendLeFocus(Genre g) {
+    return g != Genre::Etiquette && g != Genre::Image;
+}
+
+template <std::size_t N, std::size_t M> void VerifierTable(const Fenetre<N, M>& table) {
+    std::set<std::string_view> noms;
+    for (const Controle& c : table.Controles) {
+        CAPTURE(std::string(c.Nom));
+        CHECK(noms.insert(c.Nom).second);
+        CHECK(c.Cadre.Largeur > 0);
+        CHECK(c.Cadre.Hauteur > 0);
+        CHECK(c.Cadre.Gauche >= 0);
+        CHECK(c.Cadre.Haut >= 0);
+        CHECK(c.Cadre.Gauche + c.Cadre.Largeur <= table.Client.Largeur);
+        CHECK(c.Cadre.Haut + c.Cadre.Hauteur <= table.Client.Hauteur);
+    }
+    std::set<std::string_view> ordonnes;
+    for (std::string_view nom : table.Tabulation) {
+        CAPTURE(std::string(nom));
+        CHECK(ordonnes.insert(nom).second);
+        const Controle* ligne = nullptr;
+        for (const Controle& c : table.Controles)
+            if (c.Nom == nom)
+                ligne = &c;
+        REQUIRE(ligne);
+        CHECK(PrendLeFocus(ligne->Sorte));
+    }
+}
+
+} // namespace
+
+TEST_CASE("chaque table se tient") {
+    SUBCASE("Form1") {
+        VerifierTable(DispositionForm1::Table);
+        // Toute zone, liste ou bouton de la fenêtre principale est dans l'ordre de tabulation.
+        std::size_t focalisables = 0;
+        for (const Controle& c : DispositionForm1::Table.Controles)
+            focalisables += PrendLeFocus(c.Sorte) ? 1 : 0;
+        CHECK(focalisables == DispositionForm1::Table.Tabulation.size());
+        CHECK(DispositionForm1::Table.Tabulation.front() == "Command1");
+    }
+    SUBCASE("About") {
+        VerifierTable(DispositionAbout::Table);
+        CHECK(DispositionAbout::Table.Tabulation.front() == "CommandOK");
+        CHECK(Ligne(DispositionAbout::Table.Controles, "Label5").Texte == AdresseContact);
+    }
+}
+
+TEST_CASE("couleurs des tables") {
+    struct Cas {
+        const char* nom;
+        Couleur valeur;
+        bool systeme;
+        Rvb rvb;
+    };
+    // clang-format off
+    constexpr Cas couleurs[] = {
+        {"rouge, octet de poids faible", 0x000000FF, false, {255, 0, 0}},
+        {"bleu, octet de poids fort",    0x00FF0000, false, {0, 0, 255}},
+        {"jaune clair",                  0x00C0FFFF, false, {255, 255, 192}},
+        {"bleu foncé",                   0x00C00000, false, {0, 0, 192}},
+        {"fond de fenêtre du système",   FondFenetre, true, {}},
+        {"face des boutons du système",  FaceBouton, true, {}},
+    };
+    // clang-format on
+    for (const Cas& c : couleurs) {
+        CAPTURE(c.nom);
+        CHECK(CouleurSysteme(c.valeur) == c.systeme);
+        if (!c.systeme)
+            CHECK(EnRvb(c.valeur) == c.rvb);
+    }
+    CHECK(NumeroSysteme(FondFenetre) == 5);
+    CHECK(NumeroSysteme(FaceBouton) == 15);
+    CHECK(NumeroSysteme(TexteBouton) == 18);
+}
+
+TEST_CASE("contraste WCAG") {
+    struct Cas {
+        const char* nom;
+        Rvb a, b;
+        double rapport;
+    };
+    // clang-format off
+    constexpr Cas paires[] = {
+        {"noir sur blanc",        {0, 0, 0},          {255, 255, 255}, 21.0},
+        {"gris 767676 sur blanc", {0x76, 0x76, 0x76}, {255, 255, 255}, 4.54},
+        {"rouge sur blanc",       {255, 0, 0},        {255, 255, 255}, 4.0},
+        {"même couleur",          {0, 0, 255},        {0, 0, 255},     1.0},
+    };
+    // clang-format on
+    for (const Cas& c : paires) {
+        CAPTURE(c.nom);
+        CHECK(Contraste(c.a, c.b) == doctest::Approx(c.rapport).epsilon(0.003));
+        CHECK(Contraste(c.b, c.a) == doctest::Approx(c.rapport).epsilon(0.003));
+    }
+    CHECK(ContrasteRequis(12) == 4.5);
+    CHECK(ContrasteRequis(18) == 3.0);
+    CHECK(NoirOuBlanc({255, 255, 192}) == Rvb{0, 0, 0});
+    CHECK(NoirOuBlanc({0x32, 0x32, 0x32}) == Rvb{255, 255, 255});
+}
