@@ -21,16 +21,22 @@ Resultats Refus(std::string_view message) {
 } // namespace
 
 void Calculateur::ChangerTaux(std::string_view texte) noexcept {
-    tauxAnnuel_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    tauxAnnuel_ = lu.Valeur;
+    tauxAmbigu_ = lu.Ambigu;
     tauxMensuel_ = tauxAnnuel_ / 1200;
 }
 
 void Calculateur::ChangerMensualite(std::string_view texte) noexcept {
-    mensualite_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    mensualite_ = lu.Valeur;
+    mensualiteAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) noexcept {
-    nbUnites_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    nbUnites_ = lu.Valeur;
+    dureeAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -42,11 +48,12 @@ void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
 
 Resultats Calculateur::Calculer() const {
     if (std::isnan(tauxAnnuel_))
-        return Refus(Message::TauxIllisible);
+        return Refus(tauxAmbigu_ ? Message::TauxAmbigu : Message::TauxIllisible);
     if (std::isnan(mensualite_))
-        return Refus(Message::MensualiteIllisible);
+        return Refus(mensualiteAmbigue_ ? Message::MensualiteAmbigue
+                                        : Message::MensualiteIllisible);
     if (std::isnan(nbUnites_))
-        return Refus(Message::DureeIllisible);
+        return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
 
     const Montants m = Evaluer(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_);
     switch (m.Raison) {
