@@ -6,12 +6,13 @@
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
 
-#include <QTest>
 #include <algorithm>
+#include <array>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <doctest/doctest.h>
 #include <random>
 #include <string>
 
@@ -45,80 +46,70 @@ struct Tirage {
     bool UneFoisSur(int n) { return std::uniform_int_distribution<int>(1, n)(alea) == 1; }
 };
 
-} // namespace
-
-class TestPrecision : public QObject {
-    Q_OBJECT
-private slots:
-    void aQuatreUlpsPres_data();
-    void aQuatreUlpsPres();
+struct Plage {
+    std::string_view nom;
+    double tauxMin, tauxMax, dureeMax;
 };
 
-void TestPrecision::aQuatreUlpsPres_data() {
-    QTest::addColumn<double>("tauxMin");
-    QTest::addColumn<double>("tauxMax");
-    QTest::addColumn<double>("dureeMax");
+} // namespace
 
-    QTest::newRow("taux minuscules") << 1e-9 << 1e-3 << 12000.0;
-    QTest::newRow("taux courants") << 0.1 << 20.0 << 600.0;
-    QTest::newRow("taux de tout ordre") << 1e-9 << 1000.0 << 12000.0;
-    QTest::newRow("milliers de mensualités") << 1e-3 << 30.0 << 12000.0;
-    QTest::newRow("taux nul") << 0.0 << 0.0 << 12000.0;
-}
+TEST_CASE("à quatre ulps près") {
+    constexpr std::array plages{
+        Plage{"taux minuscules", 1e-9, 1e-3, 12000.0},
+        Plage{"taux courants", 0.1, 20.0, 600.0},
+        Plage{"taux de tout ordre", 1e-9, 1000.0, 12000.0},
+        Plage{"milliers de mensualités", 1e-3, 30.0, 12000.0},
+        Plage{"taux nul", 0.0, 0.0, 12000.0},
+    };
+    for (const auto& [nom, tauxMin, tauxMax, dureeMax] : plages) {
+        CAPTURE(nom);
+        Tirage t;
+        int compares = 0;
+        for (int i = 0; i < 2000; ++i) {
+            double taux = tauxMax == 0 ? 0.0 : t.LogUniforme(tauxMin, tauxMax);
+            if (t.UneFoisSur(3))
+                taux = -taux;
+            const bool enMois = t.UneFoisSur(2);
+            double duree = t.Uniforme(0, enMois ? dureeMax : dureeMax / 12);
+            if (t.UneFoisSur(2))
+                duree = std::round(duree);
+            if (t.UneFoisSur(5))
+                duree = -duree;
+            double mensualite = t.LogUniforme(0.01, 1e9);
+            if (t.UneFoisSur(10))
+                mensualite = -mensualite;
 
-void TestPrecision::aQuatreUlpsPres() {
-    QFETCH(double, tauxMin);
-    QFETCH(double, tauxMax);
-    QFETCH(double, dureeMax);
-    Tirage t;
-    int compares = 0;
-    for (int i = 0; i < 2000; ++i) {
-        double taux = tauxMax == 0 ? 0.0 : t.LogUniforme(tauxMin, tauxMax);
-        if (t.UneFoisSur(3))
-            taux = -taux;
-        const bool enMois = t.UneFoisSur(2);
-        double duree = t.Uniforme(0, enMois ? dureeMax : dureeMax / 12);
-        if (t.UneFoisSur(2))
-            duree = std::round(duree);
-        if (t.UneFoisSur(5))
-            duree = -duree;
-        double mensualite = t.LogUniforme(0.01, 1e9);
-        if (t.UneFoisSur(10))
-            mensualite = -mensualite;
+            // Par les textes, comme à la frappe : la référence part des doubles gardés.
+            Calculateur c;
+            c.ChangerTaux(Ecrire(taux));
+            c.ChangerMensualite(Ecrire(mensualite));
+            c.ChangerDuree(Ecrire(duree));
+            c.ChoisirUnite(enMois ? "Mois" : "Année");
+            CHECK(c.TauxAnnuel() == taux);
+            CHECK(c.NbUnites() == duree);
 
-        // Par les textes, comme à la frappe : la référence part des doubles gardés.
-        Calculateur c;
-        c.ChangerTaux(Ecrire(taux));
-        c.ChangerMensualite(Ecrire(mensualite));
-        c.ChangerDuree(Ecrire(duree));
-        c.ChoisirUnite(enMois ? "Mois" : "Année");
-        QCOMPARE(c.TauxAnnuel(), taux);
-        QCOMPARE(c.NbUnites(), duree);
+            const Quad r = c.TauxMensuel();
+            const Quad m = c.Mensualite();
+            const Quad n = c.NbUnites() * c.MoisParUnite();
+            const Quad capital = r == 0 ? Quad(m * n) : Quad(m * -expm1(-n * log1p(r)) / r);
+            const Quad total = m * n;
+            const Quad cout = total - capital;
 
-        const Quad r = c.TauxMensuel();
-        const Quad m = c.Mensualite();
-        const Quad n = c.NbUnites() * c.MoisParUnite();
-        const Quad capital = r == 0 ? Quad(m * n) : Quad(m * -expm1(-n * log1p(r)) / r);
-        const Quad total = m * n;
-        const Quad cout = total - capital;
-
-        const Montants calcule =
-            Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-        const QByteArray cas = QByteArray("taux ") + Ecrire(taux).c_str() + " mensualité " +
-                               Ecrire(mensualite).c_str() + " durée " + Ecrire(duree).c_str() +
-                               (enMois ? " mois" : " ans");
-        if (abs(capital) > DBL_MAX || abs(total) > DBL_MAX || abs(cout) > DBL_MAX) {
-            QVERIFY2(calcule.Raison == Echec::TropGrand, cas);
-            continue;
+            const Montants calcule =
+                Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
+            const std::string cas = "taux " + Ecrire(taux) + " mensualité " + Ecrire(mensualite) +
+                                    " durée " + Ecrire(duree) + (enMois ? " mois" : " ans");
+            CAPTURE(cas);
+            if (abs(capital) > DBL_MAX || abs(total) > DBL_MAX || abs(cout) > DBL_MAX) {
+                CHECK(calcule.Raison == Echec::TropGrand);
+                continue;
+            }
+            REQUIRE(calcule.Raison == Echec::Aucun);
+            ++compares;
+            CHECK(EnUlps(calcule.Capital, capital, capital) <= 4);
+            CHECK(EnUlps(calcule.CoutInterets, cout, std::max(abs(capital), abs(total))) <= 4);
         }
-        QVERIFY2(calcule.Raison == Echec::Aucun, cas);
-        ++compares;
-        QVERIFY2(EnUlps(calcule.Capital, capital, capital) <= 4, cas);
-        QVERIFY2(EnUlps(calcule.CoutInterets, cout, std::max(abs(capital), abs(total))) <= 4, cas);
+        // Les plages sont tirées pour que la plupart des cas aient un montant fini à comparer.
+        CHECK(compares > 1000);
     }
-    // Les plages sont tirées pour que la plupart des cas aient un montant fini à comparer.
-    QVERIFY(compares > 1000);
 }
-
-QTEST_APPLESS_MAIN(TestPrecision)
-#include "tst_precision.moc"
