@@ -24,18 +24,24 @@ Resultats Refus(std::string_view message) {
 
 void Calculateur::ChangerTaux(std::string_view texte) {
     tauxTexte_.assign(texte);
-    tauxAnnuel_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    tauxAnnuel_ = lu.Valeur;
+    tauxAmbigu_ = lu.Ambigu;
     tauxMensuel_ = tauxAnnuel_ / 1200;
 }
 
 void Calculateur::ChangerMensualite(std::string_view texte) {
     mensualiteTexte_.assign(texte);
-    mensualite_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    mensualite_ = lu.Valeur;
+    mensualiteAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) {
     dureeTexte_.assign(texte);
-    nbUnites_ = LireNombre(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    nbUnites_ = lu.Valeur;
+    dureeAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -47,16 +53,18 @@ void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
 
 Resultats Calculateur::Calculer() const {
     if (std::isnan(tauxAnnuel_))
-        return Refus(Message::TauxIllisible);
+        return Refus(tauxAmbigu_ ? Message::TauxAmbigu : Message::TauxIllisible);
     if (std::isnan(mensualite_))
-        return Refus(Message::MensualiteIllisible);
+        return Refus(mensualiteAmbigue_ ? Message::MensualiteAmbigue
+                                        : Message::MensualiteIllisible);
     if (std::isnan(nbUnites_))
-        return Refus(Message::DureeIllisible);
+        return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
 
     Arrondis a;
     if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
-        a = ArrondirExact(LireDecimales(tauxTexte_), LireDecimales(mensualiteTexte_),
-                          LireDecimales(dureeTexte_), moisParUnite_);
+        a = ArrondirExact(LireDecimales(tauxTexte_, Suffixe::Aucun),
+                          LireDecimales(mensualiteTexte_, Suffixe::Aucun),
+                          LireDecimales(dureeTexte_, Suffixe::Aucun), moisParUnite_);
     switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);

@@ -14,6 +14,10 @@ namespace Message {
 inline constexpr std::string_view TauxIllisible = "Taux illisible";
 inline constexpr std::string_view MensualiteIllisible = "Mensualité illisible";
 inline constexpr std::string_view DureeIllisible = "Durée illisible";
+// "1.000" : mille ou un.
+inline constexpr std::string_view TauxAmbigu = "Taux ambigu";
+inline constexpr std::string_view MensualiteAmbigue = "Mensualité ambiguë";
+inline constexpr std::string_view DureeAmbigue = "Durée ambiguë";
 inline constexpr std::string_view TauxImpossible = "Taux impossible";
 inline constexpr std::string_view TropGrand = "Résultat trop grand";
 } // namespace Message
@@ -45,7 +49,7 @@ public:
     [[nodiscard]] double MoisParUnite() const noexcept { return moisParUnite_; }
 
 private:
-    // Une zone illisible garde un NaN jusqu'à la prochaine saisie.
+    // Une zone illisible ou ambiguë garde un NaN jusqu'à la prochaine saisie.
     double tauxAnnuel_ = 0;
     double tauxMensuel_ = 0;
     double mensualite_ = 0;
@@ -56,4 +60,7 @@ private:
     std::string tauxTexte_;
     std::string mensualiteTexte_;
     std::string dureeTexte_;
+    bool tauxAmbigu_ = false;
+    bool mensualiteAmbigue_ = false;
+    bool dureeAmbigue_ = false;
 };

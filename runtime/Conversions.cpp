@@ -14,33 +14,34 @@
 
 namespace {
 
-// Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs séparent
-// aussi les groupes de chiffres.
+// Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs, et eux
+// seuls, séparent aussi les groupes de chiffres : l'espace fine U+2009 de la typographie
+// française en est.
 std::size_t BlancAuDebut(std::string_view s) noexcept {
-    if (s.starts_with(' ') || s.starts_with('\t'))
+    if (s.starts_with(' '))
         return 1;
     if (s.starts_with("\u00A0"))
         return 2;
-    if (s.starts_with("\u202F"))
+    if (s.starts_with("\u202F") || s.starts_with("\u2009"))
         return 3;
     return 0;
 }
 
 std::size_t BlancALaFin(std::string_view s) noexcept {
-    if (s.ends_with(' ') || s.ends_with('\t'))
+    if (s.ends_with(' '))
         return 1;
     if (s.ends_with("\u00A0"))
         return 2;
-    if (s.ends_with("\u202F"))
+    if (s.ends_with("\u202F") || s.ends_with("\u2009"))
         return 3;
     return 0;
 }
 
-// Ce qu'un copier-coller laisse autour d'un nombre sans qu'on le voie : fin de ligne d'un
-// terminal ou d'une cellule, caractères de mise en forme des pages web. Ignorés autour du
-// nombre seulement.
-constexpr std::string_view Invisibles[] = {"\n",     "\r",     "\u200B", "\u200E",
-                                           "\u200F", "\u2060", "\uFEFF"};
+// Ce qu'un copier-coller laisse autour d'un nombre : tabulation et fin de ligne d'un terminal
+// ou d'une cellule, caractères de mise en forme des pages web. Ignorés autour du nombre
+// seulement : dans le nombre, une tabulation joindrait deux cellules.
+constexpr std::string_view Invisibles[] = {"\t",     "\n",     "\r",     "\u200B",
+                                           "\u200E", "\u200F", "\u2060", "\uFEFF"};
 
 // Les octets qui ouvrent, ou ferment, un invisible, tirés de la liste : un seul test écarte le
 // cas courant, un chiffre.
@@ -121,24 +122,45 @@ private:
     std::string long_;
 };
 
+std::string_view Symbole(Suffixe suffixe) noexcept {
+    switch (suffixe) {
+    case Suffixe::PourCent:
+        return "%";
+    case Suffixe::Euro:
+        return "\u20AC";
+    case Suffixe::Aucun:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 namespace {
 
 // La lecture, l'écriture simple du nombre laissée dans ecriture.
-double Lire(std::string_view texte, Ecriture& ecriture) noexcept {
-    constexpr double illisible = std::numeric_limits<double>::quiet_NaN();
+Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexcept {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr Lecture illisible{nan};
     for (std::size_t n; (n = AutourAuDebut(texte)) != 0;)
         texte.remove_prefix(n);
     for (std::size_t n; (n = AutourALaFin(texte)) != 0;)
         texte.remove_suffix(n);
     if (texte.empty())
-        return 0;
+        return {0};
+    // Un seul symbole, puis au plus un blanc entre lui et le nombre.
+    if (const std::string_view symbole = Symbole(suffixe);
+        !symbole.empty() && texte.ends_with(symbole)) {
+        texte.remove_suffix(symbole.size());
+        texte.remove_suffix(BlancALaFin(texte));
+    }
 
     bool negatif = false;
     texte.remove_prefix(Signe(texte, negatif));
     if (negatif)
         ecriture.Ajouter('-');
+    // Un nombre groupé ne s'ouvre pas sur un 0 : "0.125" n'est pas ambigu.
+    const bool ouvreUnGroupe = !texte.empty() && texte.front() >= '1' && texte.front() <= '9';
 
     // Partie entière : des chiffres d'un seul tenant, ou des groupes de trois après un premier
     // groupe de un à trois, chacun derrière exactement un blanc.
@@ -173,7 +195,8 @@ double Lire(std::string_view texte, Ecriture& ecriture) noexcept {
         return illisible;
 
     std::size_t chiffresDecimaux = 0;
-    if (texte.starts_with(',') || texte.starts_with('.')) {
+    const bool point = texte.starts_with('.');
+    if (texte.starts_with(',') || point) {
         texte.remove_prefix(1);
         ecriture.Ajouter('.');
         while (!texte.empty() && Chiffre(texte.front())) {
@@ -186,6 +209,9 @@ double Lire(std::string_view texte, Ecriture& ecriture) noexcept {
     }
     if (chiffresEntiers + chiffresDecimaux == 0)
         return illisible;
+    // "1.000" : un millier au point des milliers, ou un à trois décimales.
+    const bool ambigu =
+        point && !groupee && ouvreUnGroupe && chiffresEntiers <= 3 && chiffresDecimaux == 3;
 
     long long exposant = 0;
     if (texte.starts_with('e') || texte.starts_with('E')) {
@@ -209,6 +235,8 @@ double Lire(std::string_view texte, Ecriture& ecriture) noexcept {
     }
     if (!texte.empty())
         return illisible;
+    if (ambigu)
+        return {nan, true};
 
     const std::string_view ecrit = ecriture.Texte();
     double valeur = 0;
@@ -219,23 +247,27 @@ double Lire(std::string_view texte, Ecriture& ecriture) noexcept {
                                     ? static_cast<long long>(significatifs) + exposant
                                     : exposant - static_cast<long long>(zerosApresVirgule);
         const double grandeur = ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negatif ? -grandeur : grandeur;
+        return {negatif ? -grandeur : grandeur};
     }
     if (erreur != std::errc{} || fin != ecrit.data() + ecrit.size())
         return illisible;
-    return valeur;
+    return {valeur};
 }
 
 } // namespace
 
-double LireNombre(std::string_view texte) noexcept {
+Lecture LireSaisie(std::string_view texte, Suffixe suffixe) noexcept {
     Ecriture ecriture;
-    return Lire(texte, ecriture);
+    return Lire(texte, suffixe, ecriture);
 }
 
-std::string LireDecimales(std::string_view texte) {
+double LireNombre(std::string_view texte) noexcept {
+    return LireSaisie(texte, Suffixe::Aucun).Valeur;
+}
+
+std::string LireDecimales(std::string_view texte, Suffixe suffixe) {
     Ecriture ecriture;
-    if (std::isnan(Lire(texte, ecriture)))
+    if (std::isnan(Lire(texte, suffixe, ecriture).Valeur))
         return {};
     const std::string_view ecrit = ecriture.Texte();
     return ecrit.empty() ? std::string("0") : std::string(ecrit);

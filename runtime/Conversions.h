@@ -9,16 +9,32 @@
 #include <string>
 #include <string_view>
 
+// Ce qu'une zone admet derrière son nombre : rien, « % » (le taux) ou « € » (la mensualité),
+// collé ou après un blanc.
+enum class Suffixe { Aucun, PourCent, Euro };
+
+// Un texte lu. Valeur est un NaN silencieux si le texte n'est pas un nombre, ou s'il se lit de
+// deux façons : alors Ambigu.
+struct Lecture {
+    double Valeur;
+    bool Ambigu = false;
+};
+
 // Texte vers nombre, tel qu'un Français le tape : "4,5", "1 000,50", "-2", "2,5E-2".
-// Les blancs autour du nombre sont ignorés (espace, tabulation, U+00A0, U+202F, fins de ligne
-// et caractères de mise en forme invisibles des copier-coller) et un texte vide vaut 0.
-// Un texte qui n'est pas un nombre donne un NaN silencieux ; un nombre hors des doubles donne
-// un infini de son signe (ou un zéro, pour un nombre trop petit).
+// Dans le nombre, seuls les blancs des milliers (espace, U+00A0, U+202F, U+2009) séparent des
+// groupes de trois chiffres. Autour, s'ajoutent tabulation, fins de ligne et caractères de mise
+// en forme invisibles des copier-coller, ignorés ; un texte vide vaut 0. "1.000" ou "4.125"
+// (de un à trois chiffres sans 0 devant, un point et trois chiffres) est mille ou un : ambigu,
+// signe, exposant ou suffixe n'y changent rien. Un nombre hors des doubles donne un infini de
+// son signe (ou un zéro, pour un nombre trop petit).
+Lecture LireSaisie(std::string_view texte, Suffixe suffixe) noexcept;
+
+// Le nombre d'un texte sans suffixe ; NaN s'il est illisible ou ambigu.
 double LireNombre(std::string_view texte) noexcept;
 
 // Le même nombre tel que tapé, sans perte : ses chiffres, son point et son exposant écrits
 // simplement ("-1234.5e-6"), "0" pour un texte vide, un texte vide s'il n'est pas un nombre.
-std::string LireDecimales(std::string_view texte);
+std::string LireDecimales(std::string_view texte, Suffixe suffixe);
 
 // Un motif d'affichage : "### ### ### ##0.000". Des "#" pour les chiffres montrés seulement
 // s'ils existent, un seul "0" devant le signe décimal, des groupes de même taille derrière un
