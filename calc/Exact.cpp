@@ -223,6 +223,69 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     return true;
 }
 
+// Le total des mensualités M × D × mois, exact.
+struct Produit {
+    bool Negatif;
+    Entier Chiffres;
+    std::int64_t Exposant;
+    Produit(const Decimal& m, const Decimal& d, std::int64_t mois)
+        : Negatif((m.Negatif != d.Negatif) != (mois < 0))
+        , Chiffres(Entier(m.Chiffres) * Entier(d.Chiffres) * (mois < 0 ? -mois : mois))
+        , Exposant(m.Exposant + d.Exposant) {}
+};
+
+// Un taux si petit que la somme est le total P des mensualités moins P (n+1) r / 2 (1 + e),
+// |e| < 2^-199 : aucune précision fixe ne verrait l'écart à un demi que ce terme décide.
+bool Minuscule(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
+               std::int64_t mois, Arrondis& sortie) {
+    using F = Flottant<1024>;
+    const F u = ldexp(F(1), -1023);
+    const F r = Valeur<F>(taux) / 1200;
+    const F n = Valeur<F>(duree) * F(mois);
+    const F q = abs(r) * (abs(n) + 2);
+    if (!(q < ldexp(F(1), -200)))
+        return false;
+    const Produit p(mensualite, duree, mois);
+    GrandEntier capital;
+    if (!ArrondirDecimal(p.Negatif, p.Chiffres, p.Exposant, capital)) {
+        sortie = {{}, {}, Echec::TropGrand};
+        return true;
+    }
+    // P × 1000 est-il un demi exact ? Sinon, son écart au demi le plus proche doit dépasser
+    // celui du terme.
+    const std::int64_t decalage = -(p.Exposant + 3);
+    bool demi = false;
+    if (decalage >= 1 && decalage <= static_cast<std::int64_t>(p.Chiffres.str().size()) + 1) {
+        const Entier diviseur = Puissance10(decalage);
+        demi = 2 * (p.Chiffres % diviseur) == diviseur;
+    }
+    const F total = Valeur<F>(Decimal{p.Negatif, p.Chiffres.str(), p.Exposant});
+    if (demi) {
+        // Le terme éloigne de zéro quand il est du signe de P : -(n+1) r de signe positif.
+        const bool eloigne = (n + 1) * r < 0;
+        if ((n + 1) * r != 0 && !eloigne) {
+            const std::int64_t vers0 = p.Negatif ? 1 : -1;
+            // Un demi, arrondi loin de zéro, recule d'un millième vers zéro.
+            capital.Bas += vers0;
+            if (capital.Haut > 0 && capital.Bas < 0)
+                capital = {capital.Haut - 1, capital.Bas + Milliard};
+            if (capital.Haut < 0 && capital.Bas > 0)
+                capital = {capital.Haut + 1, capital.Bas - Milliard};
+        }
+    } else {
+        const F milliers = abs(total) * 1000;
+        const F ecart = abs(milliers - floor(milliers) - F(0.5));
+        if (!(ecart > milliers * q * 2 + u * milliers * 4))
+            return false;
+    }
+    const F cout = total * (n + 1) * r / 2;
+    GrandEntier milliemes;
+    if (Trancher(cout, abs(cout) * ldexp(F(1), -190), u, false, milliemes) != Verdict::Tranche)
+        return false;
+    sortie = {capital, milliemes, Echec::Aucun};
+    return true;
+}
+
 } // namespace
 
 Arrondis ArrondirExact(std::string_view taux, std::string_view mensualite, std::string_view duree,
@@ -235,16 +298,18 @@ Arrondis ArrondirExact(std::string_view taux, std::string_view mensualite, std::
     if (a.Negatif && AuMoins1200(a))
         return {{}, {}, Echec::TauxImpossible};
     const auto mois = static_cast<std::int64_t>(moisParUnite);
-    if (a.Chiffres.empty() && static_cast<double>(mois) == moisParUnite) {
+    const bool moisEntier = static_cast<double>(mois) == moisParUnite;
+    if (a.Chiffres.empty() && moisEntier) {
         // Sans intérêts, la somme est le total des mensualités, un produit de décimaux.
         Arrondis sortie;
-        const bool negatif = (m.Negatif != d.Negatif) != (mois < 0);
-        const Entier produit = Entier(m.Chiffres) * Entier(d.Chiffres) * (mois < 0 ? -mois : mois);
-        if (!ArrondirDecimal(negatif, produit, m.Exposant + d.Exposant, sortie.Capital))
+        const Produit p(m, d, mois);
+        if (!ArrondirDecimal(p.Negatif, p.Chiffres, p.Exposant, sortie.Capital))
             return {{}, {}, Echec::TropGrand};
         return sortie;
     }
     Arrondis sortie;
+    if (moisEntier && Minuscule(a, m, d, mois, sortie))
+        return sortie;
     if (Essayer<192>(a, m, d, moisParUnite, false, sortie))
         return sortie;
     (void)Essayer<1024>(a, m, d, moisParUnite, true, sortie);
