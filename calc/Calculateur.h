@@ -47,6 +47,9 @@ public:
     [[nodiscard]] double Mensualite() const noexcept { return mensualite_; }
     [[nodiscard]] double NbUnites() const noexcept { return nbUnites_; }
     [[nodiscard]] double MoisParUnite() const noexcept { return moisParUnite_; }
+    [[nodiscard]] const std::string& TexteTaux() const noexcept { return tauxTexte_; }
+    [[nodiscard]] const std::string& TexteMensualite() const noexcept { return mensualiteTexte_; }
+    [[nodiscard]] const std::string& TexteDuree() const noexcept { return dureeTexte_; }
 
 private:
     // Une zone illisible ou ambiguë garde un NaN jusqu'à la prochaine saisie.

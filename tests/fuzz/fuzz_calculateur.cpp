@@ -10,6 +10,7 @@
 
 #include "calc/Affichage.h"
 #include "calc/Calculateur.h"
+#include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 #include "runtime/Conversions.h"
@@ -244,10 +245,29 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
         message = ambigues.duree ? Message::DureeAmbigue : Message::DureeIllisible;
     else {
         m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-        if (m.Raison == Echec::TauxImpossible)
-            message = Message::TauxImpossible;
-        else if (m.Raison == Echec::TropGrand)
+        const double n = c.NbUnites() * c.MoisParUnite();
+        const double r = c.TauxMensuel();
+        if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(c.Mensualite()) || !std::isfinite(n)) {
+            // Une entrée hors des doubles.
             message = Message::TropGrand;
+        } else {
+            // Chaque montant affiché face au calcul en haute précision depuis les décimales
+            // tapées, sans le chemin rapide.
+            const Arrondis exact =
+                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::Aucun),
+                              LireDecimales(c.TexteMensualite(), Suffixe::Aucun),
+                              LireDecimales(c.TexteDuree(), Suffixe::Aucun), c.MoisParUnite());
+            if (exact.Raison == Echec::TauxImpossible)
+                message = Message::TauxImpossible;
+            else if (exact.Raison == Echec::TropGrand)
+                message = Message::TropGrand;
+            else {
+                Exiger(emprunt == FormaterArrondi(exact.Capital, Affichage), "emprunt inexact",
+                       emprunt);
+                Exiger(cout == FormaterArrondi(exact.CoutInterets, Affichage), "coût inexact",
+                       cout);
+            }
+        }
     }
     if (!message.empty()) {
         Exiger(emprunt == message && cout.empty(), "message attendu", emprunt);
@@ -257,18 +277,16 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
     Exiger(MontantBienForme(cout), "coût mal formé", cout);
     Exiger(std::isfinite(LireNombre(emprunt)), "emprunt relu illisible", emprunt);
     Exiger(std::isfinite(LireNombre(cout)), "coût relu illisible", cout);
-    Exiger(Proche(LireNombre(emprunt), m.Capital), "emprunt loin du calcul", emprunt);
-    Exiger(Proche(LireNombre(cout), m.CoutInterets), "coût loin du calcul", cout);
 
     // Un taux mensuel de -100 % ou moins n'a pas de montant, sauf à ne rien payer.
     const double r = c.TauxMensuel();
-    Exiger(!(1 + r <= 0) || c.Mensualite() == 0 || c.NbUnites() == 0,
+    Exiger(!(r < -1 - 0x1p-48) || c.Mensualite() == 0 || c.NbUnites() == 0,
            "montant pour un taux impossible", emprunt);
 
     // Les mensualités remboursent moins que leur total à un taux positif, plus à un négatif.
     const long double total = static_cast<long double>(c.Mensualite()) * c.NbUnites() *
                               static_cast<long double>(c.MoisParUnite());
-    if (c.Mensualite() >= 1e-300 && c.NbUnites() > 0 && r > -1) {
+    if (c.Mensualite() >= 1e-300 && c.NbUnites() > 0 && r > -1 && m.Raison == Echec::Aucun) {
         const long double rapport = m.Capital / total;
         Exiger(r <= 0 || rapport <= 1 + 1e-12L, "emprunt au-delà des mensualités", emprunt);
         Exiger(r >= 0 || rapport >= 1 - 1e-12L, "emprunt en deçà des mensualités", emprunt);
