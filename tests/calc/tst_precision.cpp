@@ -13,7 +13,6 @@
 #include <boost/math/special_functions/expm1.hpp>
 #include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_dec_float.hpp>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <doctest/doctest.h>
 #include <random>
 #include <string>
@@ -47,7 +46,10 @@ std::string Attendu(const Reel& valeur) {
     const Reel arrondi = demi || reste > Reel(0.5) ? entier + 1 : entier;
     if (arrondi >= Reel("1e24"))
         return std::string(Message::TropGrand);
-    std::string chiffres = static_cast<boost::multiprecision::cpp_int>(arrondi).str();
+    // Un entier : ses chiffres avant le point (la conversion en cpp_int de Boost 1.74 déborde
+    // sur zéro).
+    std::string chiffres = arrondi.str(0, std::ios_base::fixed);
+    chiffres = chiffres.substr(0, chiffres.find('.'));
     while (chiffres.size() < 4)
         chiffres.insert(0, 1, '0');
     std::string texte;
