@@ -92,16 +92,13 @@ bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant
                      GrandEntier& milliemes) {
     const auto longueur = static_cast<std::int64_t>(chiffres.str().size());
     const std::int64_t decalage = exposant + 3;
-    Entier arrondi;
-    if (chiffres == 0) {
-        arrondi = 0;
-    } else if (decalage >= 0) {
+    // Zéro, ou moins d'un demi-millième.
+    Entier arrondi = 0;
+    if (chiffres != 0 && decalage >= 0) {
         if (longueur + decalage > 25)
             return false;
         arrondi = chiffres * Puissance10(decalage);
-    } else if (-decalage > longueur + 1) {
-        arrondi = 0;
-    } else {
+    } else if (chiffres != 0 && -decalage <= longueur + 1) {
         const Entier diviseur = Puissance10(-decalage);
         arrondi = chiffres / diviseur;
         if (2 * (chiffres % diviseur) >= diviseur)
