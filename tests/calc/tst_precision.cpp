@@ -49,7 +49,7 @@ std::string Attendu(const Reel& valeur) {
     // Un entier : ses chiffres avant le point (la conversion en cpp_int de Boost 1.74 déborde
     // sur zéro).
     std::string chiffres = arrondi.str(0, std::ios_base::fixed);
-    chiffres = chiffres.substr(0, chiffres.find('.'));
+    chiffres.resize(chiffres.find('.'));
     while (chiffres.size() < 4)
         chiffres.insert(0, 1, '0');
     std::string texte;
