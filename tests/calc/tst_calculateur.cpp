@@ -90,6 +90,8 @@ TEST_CASE("résultats") {
         Resultat{"près du demi qui passe au million", {"0", "1999999,9994", "1", "Mois"}, "1 999 999,999", "0,000"},
         Resultat{"demi qui passe au millier", {"0", "999,9995", "1", "Mois"}, "1 000,000", "0,000"},
         Resultat{"plus petit demi", {"0", "0,0005", "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"demi tapé, stocké en dessous", {"0", "1,0005", "1", "Mois"}, "1,001", "0,000"},
+        Resultat{"demi tapé, une décimale", {"0", "99999,95", "1", "Mois"}, "99 999,950", "0,000"},
         Resultat{"sous le plus petit demi", {"0", "0,0004999", "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de -1200 %", {"-1200", "1000", "20", annee}, impossible, ""},
         Resultat{"taux juste au-dessus de -1200 %", {"-1199,88", "1", "1", "Mois"}, "10 000,000", "-9 999,000"},
@@ -106,6 +108,19 @@ TEST_CASE("résultats") {
         Resultat{"310 chiffres de mensualité", {"5", troisCentDix, "20", annee}, tropGrand, ""},
         Resultat{"durée trop longue", {"5", "1000", "1e306", annee}, tropGrand, ""},
         Resultat{"capital hors des doubles", {"-1000", "1e300", "1000", annee}, tropGrand, ""},
+        Resultat{"taux très négatif sur 296 mois", {"-98,04", "6250", "296", "Mois"}, "6 921 831 181 810 833,223", "-6 921 831 179 960 833,223"},
+        Resultat{"440 ans à 10,24 %", {"10,24", "6413", "440", annee}, "751 523,437", "33 109 116,563"},
+        Resultat{"coût de treize chiffres", {"8,15", "819057848,38", "593", annee}, "120 597 474 608,098", "5 707 818 174 463,982"},
+        Resultat{"mensualité de 1e11", {"5", "1e11", "20", annee}, "15 152 531 307 432,259", "8 847 468 692 567,741"},
+        Resultat{"mensualité de 1e300", {"5", "1e300", "20", annee}, tropGrand, ""},
+        Resultat{"demi exact à 1200 %", {"1200", "0,001", "1", "Mois"}, "0,001", "0,001"},
+        Resultat{"demi d'une puissance fractionnaire", {"3600", "6,003", "0,5", "Mois"}, "1,001", "2,001"},
+        Resultat{"demi dans un produit", {"0", "1000,0125", "5", "Mois"}, "5 000,063", "0,000"},
+        Resultat{"juste sous la limite", {"0", "999999999999999999999,9994", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
+        Resultat{"à la limite", {"0", "999999999999999999999,9995", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux minuscule, demi qui recule", {"1e-400", "0,0005", "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux minuscule négatif, demi qui avance", {"-1e-400", "0,0005", "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"taux juste au-dessus de -1200 %, lu -1200", {"-1199,99999999999999999999", "1", "0,01", "Mois"}, "0,701", "-0,691"},
     };
     // clang-format on
 
@@ -115,12 +130,15 @@ TEST_CASE("résultats") {
         const auto r = c.Calculer();
         CHECK(r.Emprunt == Texte(ligne.emprunt));
         CHECK(r.Cout == Texte(ligne.cout));
-        // Sans montant réel, la formule rend 0 et 0 avec sa raison.
-        if (ligne.emprunt == impossible || ligne.emprunt == tropGrand) {
-            const Montants m =
-                Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-            CHECK(m.Raison ==
-                  (ligne.emprunt == tropGrand ? Echec::TropGrand : Echec::TauxImpossible));
+        // Sans montant réel, la formule rend 0 et 0 avec sa raison ; en doubles, un montant trop
+        // grand pour l'affichage peut encore être fini.
+        const Montants m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
+        if (ligne.emprunt == impossible)
+            CHECK(m.Raison == Echec::TauxImpossible);
+        if (ligne.emprunt == tropGrand)
+            CHECK((m.Raison == Echec::TropGrand || std::fabs(m.Capital) >= 1e20 ||
+                   std::fabs(m.CoutInterets) >= 1e20));
+        if (m.Raison != Echec::Aucun) {
             CHECK(m.Capital == 0.0);
             CHECK(m.CoutInterets == 0.0);
         }

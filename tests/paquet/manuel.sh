@@ -52,7 +52,8 @@ $remarques"
     if rendu=$(man -l "$page" 2>&1); then
         # Les messages du programme, mot pour mot, et ce que la construction y a mis.
         for texte in "Velquin $version" "$adresse" "Taux illisible" "Mensualité illisible" \
-            "Durée illisible" "Taux impossible" "Résultat trop grand" "--version" "--help" \
+            "Durée illisible" "Taux ambigu" "Mensualité ambiguë" "Durée ambiguë" \
+            "Taux impossible" "Résultat trop grand" "--version" "--help" \
             "-platform" "-qwindowgeometry"; do
             echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
         done

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calc/Calculateur.h"
 #include "runtime/Conversions.h"
 
 #include <array>
@@ -19,15 +20,42 @@ std::string Repete(char c, std::size_t fois) {
 }
 
 struct Accepte {
-    const char* nom;
+    std::string nom;
     std::string texte;
     double valeur;
 };
 
 struct Refuse {
-    const char* nom;
+    std::string nom;
     std::string texte;
 };
+
+// Les trois zones tapées, dans l'ordre du formulaire, l'unité restant « Année ».
+struct Saisie {
+    std::string nom;
+    std::string taux, mensualite, duree;
+    std::string_view emprunt, cout;
+};
+
+// Deux textes tapés l'un après l'autre dans la mensualité.
+struct Retouche {
+    std::string nom;
+    std::string avant, apres;
+    std::string_view emprunt;
+};
+
+constexpr std::string_view Annuite = "151 525,313";
+constexpr std::string_view Interets = "88 474,687";
+
+void Verifier(const Saisie& s) {
+    Calculateur c;
+    c.ChangerTaux(s.taux);
+    c.ChangerMensualite(s.mensualite);
+    c.ChangerDuree(s.duree);
+    const Resultats r = c.Calculer();
+    CHECK(r.Emprunt == s.emprunt);
+    CHECK(r.Cout == s.cout);
+}
 
 } // namespace
 
@@ -49,6 +77,20 @@ TEST_CASE("un nombre écrit à la française est lu") {
         {"millions", "-1 234 567", -1234567.0},
         {"espace insécable", "1\u00A0000", 1000.0},
         {"espace fine insécable", "1\u202F000", 1000.0},
+        {"espace fine", "1\u2009000", 1000.0},
+        {"espace fine autour", "\u2009-1 000\u2009", -1000.0},
+        {"tabulations autour", "\t\t1 000,5\t", 1000.5},
+        {"tabulation et fin de ligne d'une cellule", "800\t\r\n", 800.0},
+        {"un point et deux décimales", "1.00", 1.0},
+        {"un point et quatre décimales", "1.0000", 1.0},
+        {"zéro, point et trois décimales", "0.125", 0.125},
+        {"zéros devant le point", "01.000", 1.0},
+        {"point et trois décimales sans entier", ".125", 0.125},
+        {"quatre chiffres, point et trois décimales", "1000.000", 1000.0},
+        {"groupé, point et trois décimales", "1 000.500", 1000.5},
+        {"virgule et trois décimales", "1,000", 1.0},
+        {"taux au point", "4.25", 4.25},
+        {"durée au point", "1.5", 1.5},
         {"blancs autour", "\t 12 \u00A0", 12.0},
         {"exposant", "1e3", 1000.0},
         {"exposant négatif", "2,5E-2", 0.025},
@@ -112,6 +154,16 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         {"gluon après la virgule", "4,\u20605"},
         {"marque de sens après le signe", "-\u200E5"},
         {"310 chiffres et exposant vide", Repete('1', 310) + "e"},
+        {"tabulation entre deux cellules", "800\t240"},
+        {"tabulation entre les milliers", "1\t000"},
+        {"tabulation avant la virgule", "1000\t,5"},
+        {"tabulation dans les décimales", "4,5\t25"},
+        {"tabulation après le signe", "-\t5"},
+        {"tabulation après un blanc des milliers", "1 \t000"},
+        {"deux espaces fines", "1\u2009\u2009000"},
+        {"espace fine avant la virgule", "1\u2009,5"},
+        {"fin de ligne dans l'exposant", "1e\n5"},
+        {"espace de cadratin", "1\u2003000"},
         {"octets hors d'UTF-8", "\xff\xfe"},
     });
     // clang-format on
@@ -119,6 +171,55 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
         CHECK(std::isnan(LireNombre(l.texte)));
+    }
+}
+
+TEST_CASE("un point suivi de trois chiffres peut être celui des milliers : ambigu") {
+    // clang-format off
+    const auto lignes = std::to_array<Refuse>({
+        {"un millier", "1.000"},
+        {"dix milliers", "10.000"},
+        {"cent cinquante milliers", "150.000"},
+        {"taux au millième", "4.125"},
+        {"le plus grand", "999.999"},
+        {"moins", "-1.000"},
+        {"plus", "+1.000"},
+        {"signe moins unicode", "\u22121.000"},
+        {"exposant", "1.000e2"},
+        {"exposant négatif", "1.000E-3"},
+        {"exposant hors des doubles", "1.000e999"},
+        {"blancs et fin de ligne autour", " \t1.000\u00A0\r\n"},
+    });
+    // clang-format on
+    for (const Refuse& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(std::isnan(LireNombre(l.texte)));
+        for (const Suffixe suffixe : {Suffixe::Aucun, Suffixe::PourCent, Suffixe::Euro}) {
+            const Lecture lu = LireSaisie(l.texte, suffixe);
+            CHECK(lu.Ambigu);
+            CHECK(std::isnan(lu.Valeur));
+        }
+    }
+}
+
+TEST_CASE("un texte qui n'est un nombre d'aucune façon n'est pas ambigu") {
+    // clang-format off
+    const auto lignes = std::to_array<Refuse>({
+        {"deux points", "1.000.000"},
+        {"point puis virgule", "1.000,00"},
+        {"exposant vide", "1.000e"},
+        {"lettre après", "1.000x"},
+        {"blanc dans les décimales", "1.000 000"},
+        {"tabulation avant les décimales", "1\t.000"},
+    });
+    // clang-format on
+    for (const Refuse& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        const Lecture lu = LireSaisie(l.texte, Suffixe::Aucun);
+        CHECK_FALSE(lu.Ambigu);
+        CHECK(std::isnan(lu.Valeur));
     }
 }
 
@@ -136,5 +237,47 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
         CHECK(LireNombre(l.texte) == l.valeur);
+    }
+}
+
+TEST_CASE("la zone lue de deux façons le dit") {
+    // clang-format off
+    const auto lignes = std::to_array<Saisie>({
+        {"taux ambigu", "4.125", "1000", "20", Message::TauxAmbigu, ""},
+        {"mensualité ambiguë", "5", "1.000", "20", Message::MensualiteAmbigue, ""},
+        {"durée ambiguë", "5", "1000", "20.000", Message::DureeAmbigue, ""},
+        {"le taux d'abord", "4.125", "abc", "20.000", Message::TauxAmbigu, ""},
+        {"taux illisible avant mensualité ambiguë", "abc", "1.000", "20", Message::TauxIllisible, ""},
+        {"mensualité illisible avant durée ambiguë", "5", "abc", "20.000", Message::MensualiteIllisible, ""},
+        {"mensualité négative ambiguë", "5", "-1.000", "20", Message::MensualiteAmbigue, ""},
+        {"mensualité de deux cellules", "5", "800\t240", "20", Message::MensualiteIllisible, ""},
+        {"durée et sa tabulation de cellule", "5", "1000", "20\t", Annuite, Interets},
+        {"mensualité à l'espace fine", "5", "1\u2009000", "20", Annuite, Interets},
+        {"mensualité au point et quatre décimales", "5", "1000.0000", "20", Annuite, Interets},
+    });
+    // clang-format on
+    for (const Saisie& l : lignes) {
+        CAPTURE(l.nom);
+        Verifier(l);
+    }
+}
+
+TEST_CASE("une mensualité retapée ne garde rien de la précédente") {
+    // clang-format off
+    const auto lignes = std::to_array<Retouche>({
+        {"ambiguë puis illisible", "1.000", "abc", Message::MensualiteIllisible},
+        {"ambiguë puis lisible", "1.000", "1000", Annuite},
+        {"ambiguë puis vide", "1.000", "", "0,000"},
+        {"illisible puis ambiguë", "abc", "1.000", Message::MensualiteAmbigue},
+    });
+    // clang-format on
+    for (const Retouche& l : lignes) {
+        CAPTURE(l.nom);
+        Calculateur c;
+        c.ChangerTaux("5");
+        c.ChangerDuree("20");
+        c.ChangerMensualite(l.avant);
+        c.ChangerMensualite(l.apres);
+        CHECK(c.Calculer().Emprunt == l.emprunt);
     }
 }
