@@ -61,8 +61,10 @@ TEST_CASE("à quatre ulps près") {
         Plage{"milliers de mensualités", 1e-3, 30.0, 12000.0},
         Plage{"taux nul", 0.0, 0.0, 12000.0},
     };
-    for (const auto& [nom, tauxMin, tauxMax, dureeMax] : plages) {
-        CAPTURE(nom);
+    for (const Plage& plage : plages) {
+        // clang 14 ne capture pas une liaison structurée dans le lambda de CAPTURE.
+        CAPTURE(plage.nom);
+        const auto& [nom, tauxMin, tauxMax, dureeMax] = plage;
         Tirage t;
         int compares = 0;
         for (int i = 0; i < 2000; ++i) {
