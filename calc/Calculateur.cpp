@@ -20,11 +20,16 @@ Resultats Refus(std::string_view message) {
     return {std::string(message), {}};
 }
 
+// Le libellé du taux dit « en % » ; une mensualité se tape souvent avec son « € ».
+constexpr Suffixe SuffixeDuTaux = Suffixe::PourCent;
+constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Euro;
+constexpr Suffixe SuffixeDeLaDuree = Suffixe::Aucun;
+
 } // namespace
 
 void Calculateur::ChangerTaux(std::string_view texte) {
     tauxTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDuTaux);
     tauxAnnuel_ = lu.Valeur;
     tauxAmbigu_ = lu.Ambigu;
     tauxMensuel_ = tauxAnnuel_ / 1200;
@@ -32,14 +37,14 @@ void Calculateur::ChangerTaux(std::string_view texte) {
 
 void Calculateur::ChangerMensualite(std::string_view texte) {
     mensualiteTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDeLaMensualite);
     mensualite_ = lu.Valeur;
     mensualiteAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) {
     dureeTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDeLaDuree);
     nbUnites_ = lu.Valeur;
     dureeAmbigue_ = lu.Ambigu;
 }
@@ -62,9 +67,9 @@ Resultats Calculateur::Calculer() const {
 
     Arrondis a;
     if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
-        a = ArrondirExact(LireDecimales(tauxTexte_, Suffixe::Aucun),
-                          LireDecimales(mensualiteTexte_, Suffixe::Aucun),
-                          LireDecimales(dureeTexte_, Suffixe::Aucun), moisParUnite_);
+        a = ArrondirExact(LireDecimales(tauxTexte_, SuffixeDuTaux),
+                          LireDecimales(mensualiteTexte_, SuffixeDeLaMensualite),
+                          LireDecimales(dureeTexte_, SuffixeDeLaDuree), moisParUnite_);
     switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);

@@ -315,8 +315,8 @@ Operation Choisir(unsigned char octet) {
 }
 
 // Ce que chaque zone admet derrière son nombre.
-constexpr Suffixe SuffixeDuTaux = Suffixe::Aucun;
-constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Aucun;
+constexpr Suffixe SuffixeDuTaux = Suffixe::PourCent;
+constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Euro;
 
 void Executer(Calculateur& c, Ambiguites& ambigues, Operation operation, std::string_view texte) {
     const Valeurs avant(c);

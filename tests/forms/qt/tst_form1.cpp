@@ -237,7 +237,7 @@ void TestForm1::calcul_data() {
     QTest::newRow("taux à virgule") << "4,5" << "800" << "15" << false << "104 576,081" << "39 423,919";
     QTest::newRow("durée à virgule") << "5" << "1000" << "1,5" << false << "17 306,867" << "693,133";
     QTest::newRow("taux négatif") << "-2" << "1000" << "10" << false << "132 963,941" << "-12 963,941";
-    QTest::newRow("taux illisible") << "5%" << "1000" << "20" << false << "Taux illisible" << "";
+    QTest::newRow("taux illisible") << "% 5" << "1000" << "20" << false << "Taux illisible" << "";
     QTest::newRow("demi tapé, arrondi loin de zéro") << "0" << "1000,0625" << "1" << true << "1 000,063" << "0,000";
     QTest::newRow("demi tapé qui passe au million") << "0" << "1999999,9995" << "1" << true << "2 000 000,000" << "0,000";
     QTest::newRow("juste sous le demi") << "0" << "1000,0624" << "1" << true << "1 000,062" << "0,000";
@@ -496,7 +496,7 @@ void TestForm1::messagesDansLeResultat_data() {
     QTest::addColumn<QString>("mensualite");
     QTest::addColumn<QString>("duree");
     // clang-format off
-    QTest::newRow("taux illisible") << "5%" << "1000" << "20";
+    QTest::newRow("taux illisible") << "% 5" << "1000" << "20";
     QTest::newRow("mensualité illisible") << "5" << "mille" << "20";
     QTest::newRow("durée illisible") << "5" << "1000" << "vingt";
     QTest::newRow("taux impossible") << "-1200" << "1000" << "20";
@@ -528,7 +528,7 @@ void TestForm1::resultatLuParSonDebut_data() {
     QTest::newRow("montant trop long pour sa boîte") << "5" << "1e15" << "Emprunt" << "151 525 313";
     QTest::newRow("coût trop long pour sa boîte") << "5" << "1e15" << "Cout" << "88 474 686";
     QTest::newRow("montant qui tient dans sa boîte") << "5" << "1000" << "Emprunt" << "151 525,313";
-    QTest::newRow("message") << "5%" << "1000" << "Emprunt" << "Taux illisible";
+    QTest::newRow("message") << "% 5" << "1000" << "Emprunt" << "Taux illisible";
     // clang-format on
 }
 
