@@ -254,8 +254,8 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
             // Chaque montant affiché face au calcul en haute précision depuis les décimales
             // tapées, sans le chemin rapide.
             const Arrondis exact =
-                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::Aucun),
-                              LireDecimales(c.TexteMensualite(), Suffixe::Aucun),
+                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::PourCent),
+                              LireDecimales(c.TexteMensualite(), Suffixe::Euro),
                               LireDecimales(c.TexteDuree(), Suffixe::Aucun), c.MoisParUnite());
             if (exact.Raison == Echec::TauxImpossible)
                 message = Message::TauxImpossible;
