@@ -16,6 +16,7 @@
 #include "runtime/qt/Placer.h"
 #include "runtime/qt/Texte.h"
 #include "runtime/qt/TwipsEnPixels.h"
+#include "runtime/qt/Zone.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,12 +29,6 @@ constexpr const auto& Table = DispositionForm1::Table;
 
 consteval const Controle& L(std::string_view nom) {
     return Ligne(Table.Controles, nom);
-}
-
-QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette) {
-    auto* zone = Creer<QLineEdit>(fenetre, ligne);
-    zone->setAccessibleName(NomAccessible(etiquette->text()));
-    return zone;
 }
 
 } // namespace
