@@ -41,6 +41,8 @@ About::About()
     , Label6(Etiquette(this, L("Label6")))
     , CommandOK(Bouton(this, L("CommandOK"))) {
     DeclarerAccessibilite();
+    // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texte(Table.Titre));
     setWindowIcon(IconeProgramme());

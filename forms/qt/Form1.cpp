@@ -36,6 +36,8 @@ consteval const Controle& L(std::string_view nom) {
 Form1::Form1(QWidget* parent)
     : QWidget(parent) {
     DeclarerAccessibilite();
+    // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Texte(Table.Titre));
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));

@@ -21,6 +21,9 @@ void EcrireA(QWidget* fenetre, std::string_view adresse, std::string_view explic
     auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Velquin"), texte,
                                     QMessageBox::Ok, fenetre);
     message->setObjectName(QStringLiteral("MessagerieAbsente"));
+    // Une fenêtre prend le sens de l'application, pas celui de sa mère : un texte français se
+    // lit de gauche à droite.
+    message->setLayoutDirection(Qt::LeftToRight);
     message->setTextFormat(Qt::PlainText);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message->setAttribute(Qt::WA_DeleteOnClose);
