@@ -55,8 +55,9 @@ About::About()
 
     Ordonner(this, Table.Tabulation);
 
-    connect(Label5, &LienAdresse::Ouvert, this, &About::Label5_Click);
-    connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
+    // Le contrôle pour contexte, comme dans Form1 : la fenêtre n'est pas ce qu'il commande.
+    connect(Label5, &LienAdresse::Ouvert, Label5, [this] { Label5_Click(); });
+    connect(CommandOK, &QPushButton::clicked, CommandOK, [this] { close(); });
 }
 
 void About::keyPressEvent(QKeyEvent* evenement) {

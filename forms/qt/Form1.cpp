@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const auto& Table = DispositionForm1::Table;
@@ -59,12 +61,15 @@ Form1::Form1(QWidget* parent)
     Cout = Zone(this, L("Cout"), Label7);
     Command2 = Bouton(this, L("Command2"));
 
-    connect(Pret, &QLineEdit::textChanged, this, &Form1::Pret_Change);
-    connect(Montant, &QLineEdit::textChanged, this, &Form1::Montant_Change);
-    connect(Duree, &QLineEdit::textChanged, this, &Form1::Duree_Change);
-    connect(Multi, &QComboBox::activated, this, &Form1::Multi_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &OuvrirAPropos);
+    // Chaque contrôle est le contexte de sa propre connexion : Qt annonce aux lecteurs d'écran le
+    // destinataire des signaux d'une zone ou d'un bouton comme ce qu'il commande
+    // (« controller-for »), ce que la fenêtre n'est pas.
+    connect(Pret, &QLineEdit::textChanged, Pret, [this] { Pret_Change(); });
+    connect(Montant, &QLineEdit::textChanged, Montant, [this] { Montant_Change(); });
+    connect(Duree, &QLineEdit::textChanged, Duree, [this] { Duree_Change(); });
+    connect(Multi, &QComboBox::activated, Multi, [this] { Multi_Click(); });
+    connect(Command1, &QPushButton::clicked, Command1, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, Command2, &OuvrirAPropos);
 
     Form_Load();
     Ordonner(this, Table.Tabulation);
@@ -103,9 +108,15 @@ void Form1::Command1_Click() {
     // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
     Emprunt->setCursorPosition(0);
     Cout->setCursorPosition(0);
+    // Le lecteur d'écran dit ce qui change là où est le focus : sans cela, il ne dirait rien des
+    // deux zones de résultat.
+    Annoncer(Command1, r.Cout.empty() ? Emprunt->text()
+                                      : Label5->text() + u' ' + Emprunt->text() + u" ; "_s +
+                                            Label7->text() + u' ' + Cout->text());
 }
 
 void Form1::ViderResultats() {
     Emprunt->clear();
     Cout->clear();
+    Taire(Command1);
 }
