@@ -19,8 +19,16 @@ ListeNommee::ListeNommee(QWidget* parent)
 }
 
 bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
+    // Plus tard : QComboBox cache la liste avant de lire l'élément cliqué.
     if (evenement->type() == QEvent::Hide && objet == view()->window())
-        view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!view()->isVisible())
+                    view()->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                              QItemSelectionModel::NoUpdate);
+            },
+            Qt::QueuedConnection);
     return QComboBox::eventFilter(objet, evenement);
 }
 

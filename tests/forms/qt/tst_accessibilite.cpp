@@ -205,12 +205,14 @@ void TestAccessibilite::listeFermeeSansFocus() {
         QTest::keyClick(o.Multi->view(), Qt::Key_Escape);
     }
     QTRY_VERIFY(!o.Multi->view()->isVisible());
+    // Le choix fait à la souris reste fait.
+    QCOMPARE(o.Multi->currentIndex(), qMax(indice, 0));
     QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(o.Multi->view());
     QVERIFY(vue);
     QCOMPARE(vue->childCount(), 2);
     for (int i = 0; i < vue->childCount(); ++i)
-        QVERIFY2(!vue->child(i)->state().focused,
-                 qPrintable(vue->child(i)->text(QAccessible::Name)));
+        QTRY_VERIFY2(!vue->child(i)->state().focused,
+                     qPrintable(vue->child(i)->text(QAccessible::Name)));
 }
 
 QTEST_MAIN(TestAccessibilite)
