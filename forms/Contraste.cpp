@@ -24,7 +24,7 @@ double Contraste(Rvb a, Rvb b) {
                      Composantes{b.Rouge / 255.0, b.Vert / 255.0, b.Bleu / 255.0});
 }
 
-double Contraste(Composantes a, Composantes b) {
+double Contraste(const Composantes& a, const Composantes& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

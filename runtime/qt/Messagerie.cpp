@@ -35,16 +35,16 @@ void Montrer(QWidget* fenetre, const QString& texte) {
 // QDesktopServices lance xdg-open sans attendre sa fin : il répond oui même quand xdg-open dit
 // qu'aucun programme ne prend le lien.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-void (*OuvrirLien)(const QUrl& lien, std::function<void()> echec) = &LancerXdgOpen;
+void (*OuvrirLien)(const QUrl& lien, const std::function<void()>& echec) = &LancerXdgOpen;
 #else
-void (*OuvrirLien)(const QUrl& lien, std::function<void()> echec) =
-    [](const QUrl& lien, std::function<void()> echec) {
+void (*OuvrirLien)(const QUrl& lien, const std::function<void()>& echec) =
+    [](const QUrl& lien, const std::function<void()>& echec) {
         if (!QDesktopServices::openUrl(lien))
             echec();
     };
 #endif
 
-void LancerXdgOpen(const QUrl& lien, std::function<void()> echec) {
+void LancerXdgOpen(const QUrl& lien, const std::function<void()>& echec) {
     // À l'application, pas à la fenêtre : fermer A Propos ne doit pas tuer le lanceur.
     auto* lanceur = new QProcess(QCoreApplication::instance());
     lanceur->setProgram(QStringLiteral("xdg-open"));

@@ -22,12 +22,12 @@ inline QString Adresse() {
 struct FausseMessagerie {
     static inline QList<QUrl> Recus;
     static inline bool Reponse = true;
-    static void Ouvrir(const QUrl& lien, std::function<void()> echec) {
+    static void Ouvrir(const QUrl& lien, const std::function<void()>& echec) {
         Recus.append(lien);
         if (!Reponse)
             echec();
     }
-    void (*avant)(const QUrl&, std::function<void()>) = OuvrirLien;
+    void (*avant)(const QUrl&, const std::function<void()>&) = OuvrirLien;
     explicit FausseMessagerie(bool reponse = true) {
         Recus.clear();
         Reponse = reponse;

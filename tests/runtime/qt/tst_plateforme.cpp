@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/qt/Plateforme.h"
 #include "runtime/LigneCommande.h"
+#include "runtime/qt/Plateforme.h"
 
 #include <QTemporaryDir>
 #include <QTest>
