@@ -4,6 +4,7 @@
 
 #include "runtime/qt/Bouton.h"
 
+#include "runtime/qt/CadreDeFocus.h"
 #include "runtime/qt/Placer.h"
 #include "runtime/qt/Texte.h"
 
@@ -16,7 +17,21 @@ void BoutonFrancais::paintEvent(QPaintEvent* /*evenement*/) {
     peintre.setLayoutDirection(layoutDirection());
     QStyleOptionButton option;
     initStyleOption(&option);
+    // Une face colorée par feuille de style a son trait de focus ; les autres, celui de Fusion,
+    // qui peint sa face et son bord de bouton par défaut à l'accent quand il a le focus.
+    const bool faceFusion = styleSheet().isEmpty();
+    const QColor trait = faceFusion ? TraitDeFusion(palette()) : TraitDesFacesClaires();
+    const QColor face = faceFusion ? FaceDeFusion(palette()) : palette().color(QPalette::Button);
+    const bool renforcer = hasFocus() && !SeVoit(trait, Autour(this), face);
+    // Au focus venu du clavier, Fusion voile en plus la face de l'accent : la face garde sa
+    // couleur, le cadre suffit.
+    option.state &= ~QStyle::State_KeyboardFocusChange;
+    if (renforcer)
+        option.features &= ~QStyleOptionButton::DefaultButton;
     peintre.drawControl(QStyle::CE_PushButton, option);
+    peintre.end();
+    if (renforcer)
+        PeindreFocus(this, face);
 }
 
 QPushButton* Bouton(QWidget* fenetre, const Controle& ligne) {

@@ -4,6 +4,7 @@
 
 #include "runtime/qt/ChoixParListe.h"
 
+#include "runtime/qt/CadreDeFocus.h"
 #include "runtime/qt/Placer.h"
 
 #include <QAbstractItemView>
@@ -30,6 +31,11 @@ bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
             },
             Qt::QueuedConnection);
     return QComboBox::eventFilter(objet, evenement);
+}
+
+void ListeNommee::paintEvent(QPaintEvent* evenement) {
+    QComboBox::paintEvent(evenement);
+    RenforcerFocus(this, TraitDeFusion(palette()), FaceDeFusion(palette()));
 }
 
 QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne) {

@@ -13,7 +13,8 @@ class QWidget;
 // Une liste de classe à elle : sous Linux, Qt lit l'élément courant d'une QComboBox comme son nom ;
 // celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
 // Refermée, sa liste n'a plus d'élément courant : Qt dirait sinon aux lecteurs d'écran que
-// l'élément caché a toujours le focus.
+// l'élément caché a toujours le focus. Son cadre de focus se voit sous tout thème, comme celui
+// des zones.
 class ListeNommee : public QComboBox {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 };
 
 // Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne

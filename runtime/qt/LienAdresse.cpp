@@ -5,17 +5,19 @@
 #include "runtime/qt/LienAdresse.h"
 
 #include "resources/qt/Icone.h"
+#include "runtime/qt/CadreDeFocus.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 LienAdresse::LienAdresse(QWidget* parent)
     : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
     // Sur l'adresse, le pointeur est l'icône du programme.
     setCursor(QCursor(ImageProgramme()));
+    // De la place pour le côté gauche du cadre de focus, que l'adresse touche sinon.
+    setContentsMargins(3, 0, 0, 0);
 }
 
 void LienAdresse::Ouvrir() {
@@ -55,15 +57,12 @@ void LienAdresse::paintEvent(QPaintEvent* evenement) {
     QLabel::paintEvent(evenement);
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect cadre;
-    cadre.initFrom(this);
-    // Le focus venu du clavier se montre toujours, même si le style ne le dessine qu'à la
-    // demande.
-    cadre.state |= QStyle::State_KeyboardFocusChange;
-    cadre.backgroundColor = palette().color(backgroundRole());
+    // Le cadre de Fusion, un voile d'accent, ne se voit sur aucun thème : celui des autres
+    // contrôles, autour du texte, lisible sur le fond de l'adresse.
     const QRect texte =
         fontMetrics().boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, text());
-    cadre.rect = texte.adjusted(-2, 0, 2, 0).intersected(rect());
-    QStylePainter peintre(this);
-    peintre.drawPrimitive(QStyle::PE_FrameFocusRect, cadre);
+    const QColor fond = palette().color(backgroundRole());
+    QPainter peintre(this);
+    PeindreCadreDeFocus(peintre, texte.adjusted(-3, 0, 3, 4).intersected(rect()),
+                        CouleursDeFocus(AccentDeFocus(window()->palette()), fond, fond));
 }

@@ -5,6 +5,7 @@
 #include "runtime/qt/Placer.h"
 
 #include "forms/Contraste.h"
+#include "runtime/qt/CadreDeFocus.h"
 #include "runtime/qt/Couleurs.h"
 #include "runtime/qt/Lisibilite.h"
 #include "runtime/qt/Polices.h"
@@ -23,9 +24,9 @@ namespace {
 QString FaceDeBouton(const QColor& fond) {
     return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
                           " border-radius: 2px; }"
-                          " QPushButton:focus { border: 2px solid #303030; }"
-                          " QPushButton:pressed { background-color: %2; }")
-        .arg(fond.name(), fond.darker(115).name());
+                          " QPushButton:focus { border: 2px solid %2; }"
+                          " QPushButton:pressed { background-color: %3; }")
+        .arg(fond.name(), TraitDesFacesClaires().name(), fond.darker(115).name());
 }
 
 // Là où une seule des deux couleurs est fixe, l'autre venant du thème, la paire peut ne pas se

@@ -4,15 +4,20 @@
 
 #include "runtime/qt/Zone.h"
 
+#include "runtime/qt/CadreDeFocus.h"
 #include "runtime/qt/Etiquette.h"
 #include "runtime/qt/Placer.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <limits>
 
+void ZoneDeSaisie::paintEvent(QPaintEvent* evenement) {
+    QLineEdit::paintEvent(evenement);
+    RenforcerFocus(this, TraitDeFusion(palette()), FaceDeFusion(palette()));
+}
+
 QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, QLabel* etiquette) {
-    auto* zone = Creer<QLineEdit>(fenetre, ligne);
+    auto* zone = Creer<ZoneDeSaisie>(fenetre, ligne);
     // Qt garde par défaut 32 767 caractères et jette le reste sans rien dire.
     zone->setMaxLength(std::numeric_limits<int>::max());
     zone->setAccessibleName(NomAccessible(etiquette->text()));

@@ -6,9 +6,21 @@
 
 #include "forms/Disposition.h"
 
+#include <QLineEdit>
+
 class QLabel;
-class QLineEdit;
 class QWidget;
+
+// Une zone dont le cadre de focus se voit sous tout thème : celui de Fusion vient de l'accent,
+// un bleu sombre qui se perd sur une fenêtre sombre.
+class ZoneDeSaisie : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+};
 
 // Une zone de saisie placée par sa ligne et nommée par son étiquette, que l'étiquette désigne
 // aux lecteurs d'écran. Elle garde tout ce qu'on y met, frappé, collé ou écrit par
