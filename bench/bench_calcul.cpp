@@ -3,21 +3,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/Calculateur.h"
+#include "calc/Exact.h"
+#include "calc/Formule.h"
 #include "runtime/Conversions.h"
 
 #include <benchmark/benchmark.h>
+#include <random>
+#include <string>
 #include <string_view>
 
 namespace {
 
-void Frappe(benchmark::State& etat) {
-    // Ce que contient Montant après chaque touche de "1 250,75".
-    constexpr std::string_view saisies[] = {"1",     "1 ",     "1 2",     "1 25",
-                                            "1 250", "1 250,", "1 250,7", "1 250,75"};
+// Ce que contient Montant après chaque touche de "1 250,75".
+constexpr std::string_view Saisies[] = {"1",     "1 ",     "1 2",     "1 25",
+                                        "1 250", "1 250,", "1 250,7", "1 250,75"};
+
+void Lecture(benchmark::State& etat) {
     std::size_t i = 0;
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(LireNombre(saisies[i]));
-        i = (i + 1) % std::size(saisies);
+        benchmark::DoNotOptimize(LireNombre(Saisies[i]));
+        i = (i + 1) % std::size(Saisies);
+    }
+}
+BENCHMARK(Lecture);
+
+// Une frappe : la lecture, et le texte gardé pour le calcul exact.
+void Frappe(benchmark::State& etat) {
+    Calculateur c;
+    std::size_t i = 0;
+    for (auto _ : etat) {
+        c.ChangerMensualite(Saisies[i]);
+        benchmark::DoNotOptimize(c);
+        i = (i + 1) % std::size(Saisies);
     }
 }
 BENCHMARK(Frappe);
@@ -33,5 +50,64 @@ void Bouton(benchmark::State& etat) {
     }
 }
 BENCHMARK(Bouton);
+
+// Le calcul exact d'un prêt courant, tranché dès 192 bits.
+void Exact192(benchmark::State& etat) {
+    for (auto _ : etat) {
+        auto a = ArrondirExact("4.5", "800", "15", 12);
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(Exact192)->Unit(benchmark::kMicrosecond);
+
+// Le pire : un demi exact à 1200 %, que ni les doubles ni 192 bits ne tranchent.
+void BoutonDemiExact(benchmark::State& etat) {
+    Calculateur c;
+    c.ChangerTaux("1200");
+    c.ChangerMensualite("0,001");
+    c.ChangerDuree("1");
+    c.ChoisirUnite("Mois");
+    for (auto _ : etat) {
+        auto r = c.Calculer();
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BoutonDemiExact)->Unit(benchmark::kMicrosecond);
+
+// Un demi tapé au taux nul : le décimal exact.
+void BoutonTauxNulDemi(benchmark::State& etat) {
+    Calculateur c;
+    c.ChangerTaux("0");
+    c.ChangerMensualite("1000,0625");
+    c.ChangerDuree("1");
+    c.ChoisirUnite("Mois");
+    for (auto _ : etat) {
+        auto r = c.Calculer();
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BoutonTauxNulDemi)->Unit(benchmark::kMicrosecond);
+
+// Combien de prêts courants les doubles tranchent : taux de 0,01 à 15 % au centième,
+// mensualités de 50 à 10 000 au centime, de 1 à 40 ans ou de 1 à 480 mois.
+void PartDuCheminRapide(benchmark::State& etat) {
+    std::mt19937_64 alea(20261223);
+    std::uniform_int_distribution<int> taux(1, 1500), centimes(5000, 1000000), ans(1, 40),
+        mois(1, 480);
+    double tranches = 0, total = 0;
+    for (auto _ : etat) {
+        for (int i = 0; i < 100000; ++i) {
+            const bool enMois = i % 2 == 0;
+            const double t = taux(alea) / 100.0;
+            const double m = centimes(alea) / 100.0;
+            const double d = enMois ? mois(alea) : ans(alea);
+            Arrondis a;
+            tranches += ArrondirVite(t / 1200, m, d, enMois ? 1 : 12, a) ? 1 : 0;
+            total += 1;
+        }
+    }
+    etat.counters["tranches_sur_100"] = 100 * tranches / total;
+}
+BENCHMARK(PartDuCheminRapide)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

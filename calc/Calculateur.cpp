@@ -5,12 +5,14 @@
 #include "calc/Calculateur.h"
 
 #include "calc/Affichage.h"
+#include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 #include "runtime/Conversions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -20,17 +22,26 @@ Resultats Refus(std::string_view message) {
 
 } // namespace
 
-void Calculateur::ChangerTaux(std::string_view texte) noexcept {
-    tauxAnnuel_ = LireNombre(texte);
+void Calculateur::ChangerTaux(std::string_view texte) {
+    tauxTexte_.assign(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    tauxAnnuel_ = lu.Valeur;
+    tauxAmbigu_ = lu.Ambigu;
     tauxMensuel_ = tauxAnnuel_ / 1200;
 }
 
-void Calculateur::ChangerMensualite(std::string_view texte) noexcept {
-    mensualite_ = LireNombre(texte);
+void Calculateur::ChangerMensualite(std::string_view texte) {
+    mensualiteTexte_.assign(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    mensualite_ = lu.Valeur;
+    mensualiteAmbigue_ = lu.Ambigu;
 }
 
-void Calculateur::ChangerDuree(std::string_view texte) noexcept {
-    nbUnites_ = LireNombre(texte);
+void Calculateur::ChangerDuree(std::string_view texte) {
+    dureeTexte_.assign(texte);
+    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    nbUnites_ = lu.Valeur;
+    dureeAmbigue_ = lu.Ambigu;
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -42,14 +53,19 @@ void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
 
 Resultats Calculateur::Calculer() const {
     if (std::isnan(tauxAnnuel_))
-        return Refus(Message::TauxIllisible);
+        return Refus(tauxAmbigu_ ? Message::TauxAmbigu : Message::TauxIllisible);
     if (std::isnan(mensualite_))
-        return Refus(Message::MensualiteIllisible);
+        return Refus(mensualiteAmbigue_ ? Message::MensualiteAmbigue
+                                        : Message::MensualiteIllisible);
     if (std::isnan(nbUnites_))
-        return Refus(Message::DureeIllisible);
+        return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
 
-    const Montants m = Evaluer(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_);
-    switch (m.Raison) {
+    Arrondis a;
+    if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
+        a = ArrondirExact(LireDecimales(tauxTexte_, Suffixe::Aucun),
+                          LireDecimales(mensualiteTexte_, Suffixe::Aucun),
+                          LireDecimales(dureeTexte_, Suffixe::Aucun), moisParUnite_);
+    switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);
     case Echec::TropGrand:
@@ -57,5 +73,7 @@ Resultats Calculateur::Calculer() const {
     case Echec::Aucun:
         break;
     }
-    return {FormaterNombre(m.Capital, Affichage), FormaterNombre(m.CoutInterets, Affichage)};
+    // Les arrondis sont en millièmes.
+    static_assert(Affichage.Decimales() == 3);
+    return {FormaterArrondi(a.Capital, Affichage), FormaterArrondi(a.CoutInterets, Affichage)};
 }

@@ -4,6 +4,7 @@
 
 #include "calc/Formule.h"
 
+#include <cfloat>
 #include <cmath>
 
 Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
@@ -12,7 +13,7 @@ Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
     const double n = nbUnites * moisParUnite;
     // Un taux de moins l'infini reste un taux impossible, plus bas.
     if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n))
-        return {0, 0, Echec::TropGrand};
+        return {{}, {}, Echec::TropGrand};
 
     Montants m;
     if (n == 0 || mensualite == 0) {
@@ -21,7 +22,7 @@ Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
     }
     // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens.
     if (1 + r <= 0)
-        return {0, 0, Echec::TauxImpossible};
+        return {{}, {}, Echec::TauxImpossible};
     if (r == 0) {
         // Un prêt sans intérêts : la limite de la formule quand le taux tend vers 0.
         m.Capital = mensualite * n;
@@ -36,6 +37,114 @@ Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
         m.CoutInterets = static_cast<double>(ml * nl - c);
     }
     if (!std::isfinite(m.Capital) || !std::isfinite(m.CoutInterets))
-        return {0, 0, Echec::TropGrand};
+        return {{}, {}, Echec::TropGrand};
     return m;
+}
+
+namespace {
+
+// Erreurs relatives : un double lu ou calculé, une opération sur 64 bits, et log1p ou expm1
+// sur 64 bits (la glibc les donne à quelques unités près ; large marge).
+constexpr long double Lu = 0x1p-53L;
+constexpr long double Operation = 0x1p-64L;
+constexpr long double Fonction = 0x1p-58L;
+// Au-delà, les termes du second ordre négligés par la borne ne le sont plus.
+constexpr long double Premier = 0x1p-30L;
+
+// L'arrondi en millièmes, loin de zéro, de toute valeur à e près de v, s'il est le même. Les
+// montants de plus de 2^62 millièmes vont au calcul exact.
+bool Trancher(long double v, long double e, GrandEntier& milliemes) noexcept {
+    const long double centre = v * 1000;
+    const long double marge = e * 1000 * (1 + 4 * Operation) + std::fabs(centre) * 2 * Operation;
+    const long double bas = centre - marge;
+    const long double haut = centre + marge;
+    if (!(std::fabs(bas) < 0x1p62L && std::fabs(haut) < 0x1p62L))
+        return false;
+    const long long b = std::llround(bas);
+    if (b != std::llround(haut))
+        return false;
+    constexpr long long milliard = 1'000'000'000'000'000'000;
+    milliemes = {b / milliard, b % milliard};
+    return true;
+}
+
+bool Normal(double x) noexcept {
+    return x == 0 || std::fabs(x) >= DBL_MIN;
+}
+
+} // namespace
+
+bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double moisParUnite,
+                  Arrondis& sortie) noexcept {
+    const double r = tauxMensuel;
+    const double n = nbUnites * moisParUnite;
+    // Une entrée hors des doubles dépasse déjà la limite, comme Evaluer le dit.
+    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n)) {
+        sortie = {{}, {}, Echec::TropGrand};
+        return true;
+    }
+    if (n == 0 || mensualite == 0) {
+        // Des entrées trop petites pour un double donnent des montants bien sous le millième.
+        sortie = {};
+        return true;
+    }
+    if (1 + r <= 0) {
+        // Un taux lu à -1200 % peut avoir été tapé juste au-dessus.
+        if (r < -1 - 0x1p-48) {
+            sortie = {{}, {}, Echec::TauxImpossible};
+            return true;
+        }
+        return false;
+    }
+    // Un double sous-normal a perdu plus que son dernier chiffre binaire.
+    if (!Normal(r) || !Normal(mensualite) || !Normal(n) || !Normal(nbUnites))
+        return false;
+
+    const long double rl = r;
+    const long double ml = mensualite;
+    const long double nl = n;
+    // n = durée × mois par unité : la lecture de la durée, puis le produit.
+    const long double erreurN = 2 * Lu;
+    long double c = 0, erreurC = 0, cout = 0, erreurCout = 0;
+    if (r == 0) {
+        c = ml * nl;
+        // Un taux tapé mais trop petit pour un double (moins de 2^-1074) : l'écart relatif
+        // au prêt sans intérêts reste sous (|n| + 1) fois lui.
+        const long double minuscule = (std::fabs(nl) + 1) * 0x1p-1070L;
+        erreurC = std::fabs(c) * (Lu + erreurN + Operation + minuscule);
+        cout = 0;
+        erreurCout = std::fabs(c) * minuscule;
+    } else {
+        const long double l = std::log1p(rl);
+        const long double x = -nl * l;
+        if (!(std::fabs(x) < 11000))
+            return false;
+        const long double e = -std::expm1(x);
+        c = ml * e / rl;
+        cout = ml * nl - c;
+        // Le taux : sa lecture et sa division par 1200.
+        const long double erreurR = 2 * Lu;
+        // log1p(r(1 + t)) = log1p(r) (1 + k1 t) au premier ordre.
+        const long double k1 = std::fabs(rl / ((1 + rl) * l));
+        if (!(k1 * erreurR < Premier))
+            return false;
+        const long double erreurL = k1 * erreurR + Fonction;
+        const long double erreurX = erreurN + erreurL + Operation;
+        // expm1(x(1 + t)) = expm1(x) (1 + k2 t), k2 = x e^x / (e^x - 1).
+        const long double k2 = std::fabs(x * (1 - e) / e);
+        const long double erreurE = k2 * erreurX + Fonction;
+        const long double relative = Lu + erreurE + erreurR + 2 * Operation;
+        if (!(relative < Premier))
+            return false;
+        erreurC = std::fabs(c) * relative * (1 + 0x1p-20L);
+        erreurCout = std::fabs(ml * nl) * (Lu + erreurN + 2 * Operation) + erreurC +
+                     std::fabs(cout) * Operation;
+    }
+    if (!std::isfinite(c) || !std::isfinite(cout))
+        return false;
+    Arrondis a;
+    if (!Trancher(c, erreurC, a.Capital) || !Trancher(cout, erreurCout, a.CoutInterets))
+        return false;
+    sortie = a;
+    return true;
 }

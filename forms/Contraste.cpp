@@ -13,7 +13,7 @@ double Lineaire(double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(Composantes c) {
+double Luminance(const Composantes& c) {
     return 0.2126 * Lineaire(c.Rouge) + 0.7152 * Lineaire(c.Vert) + 0.0722 * Lineaire(c.Bleu);
 }
 
@@ -24,7 +24,7 @@ double Contraste(Rvb a, Rvb b) {
                      Composantes{b.Rouge / 255.0, b.Vert / 255.0, b.Bleu / 255.0});
 }
 
-double Contraste(Composantes a, Composantes b) {
+double Contraste(const Composantes& a, const Composantes& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

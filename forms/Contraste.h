@@ -12,7 +12,7 @@ struct Composantes {
 };
 
 // Le rapport de contraste WCAG de deux couleurs, de 1 à 21.
-double Contraste(Composantes a, Composantes b);
+double Contraste(const Composantes& a, const Composantes& b);
 double Contraste(Rvb a, Rvb b);
 
 // Le contraste minimal d'un texte : 4,5, ou 3 pour un texte de 18 points ou plus.

@@ -4,13 +4,42 @@
 
 # Qui est le programme pour le bureau et pour Debian ; lu par paquet/ et par ses tests.
 set(VELQUIN_ID fr.velquin.Velquin)
-# Jour de la ligne de version « version 1 du 21/10/2006 », date de la version du paquet.
-set(VELQUIN_DATE_VERSION 2006-10-21)
+# Le jour de la version, le 21 octobre 2006 à minuit UTC, seul endroit où il est écrit : la
+# ligne « version 1 du 21/10/2006 », les pages de manuel, AppStream, le journal Debian, et
+# le SOURCE_DATE_EPOCH de toute construction qui n'en reçoit pas.
+set(VELQUIN_EPOQUE_VERSION 1161388800)
+
+# velquin_date_version(FORMAT sortie) : ce jour écrit par string(TIMESTAMP ... UTC), en
+# anglais quelle que soit la langue, quels que soient le fuseau et l'horloge.
+function(velquin_date_version format sortie)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(avant "$ENV{SOURCE_DATE_EPOCH}")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${VELQUIN_EPOQUE_VERSION})
+  string(TIMESTAMP date "${format}" UTC)
+  # Rendue telle qu'elle était, absente comprise.
+  if(DEFINED avant)
+    set(ENV{SOURCE_DATE_EPOCH} "${avant}")
+  else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
+  set(${sortie} "${date}" PARENT_SCOPE)
+endfunction()
+velquin_date_version("%Y-%m-%d" VELQUIN_DATE_VERSION)
 set(VELQUIN_SITE "https://velquin.fr" CACHE STRING
   "Site du programme : page d'accueil, et adresse où docs/ est publié pour la capture d'écran")
 set(VELQUIN_MAINTENEUR "Velquin <${VELQUIN_ADRESSE_CONTACT}>" CACHE STRING
   "Responsable du paquet Debian")
-# Tailles des icônes agrandies, chacune un multiple entier de l'original de 32 x 32.
-set(VELQUIN_TAILLES_ICONE 32 64 128 256)
+# Les tailles de l'icône, chacune dessinée à sa mesure par resources/dessiner_icone.py : la
+# 32 x 32 d'origine, les autres dans resources/icones/.
+set(VELQUIN_TAILLES_ICONE 16 22 24 32 48 64 128 256)
+set(VELQUIN_DESSINS_ICONE)
+foreach(taille IN LISTS VELQUIN_TAILLES_ICONE)
+  if(taille EQUAL 32)
+    list(APPEND VELQUIN_DESSINS_ICONE ${PROJECT_SOURCE_DIR}/resources/velquin.xpm)
+  else()
+    list(APPEND VELQUIN_DESSINS_ICONE ${PROJECT_SOURCE_DIR}/resources/icones/velquin-${taille}.xpm)
+  endif()
+endforeach()
 # Où arrivent les fichiers configurés : script de ressources Windows, manuels, copyright.
 set(VELQUIN_DOSSIER_PAQUET ${PROJECT_BINARY_DIR}/paquet)

@@ -4,13 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Dessine l'icône du programme, un billet vert penché parmi des pièces, en XPM 32 x 32.
+"""Dessine l'icône du programme, un billet vert penché parmi des pièces, en XPM.
 
-À relancer après un changement :  python3 resources/dessiner_icone.py > resources/velquin.xpm
+Le dessin est fait pour 32 x 32 ; à une autre taille, il est repris à la mesure de la grille,
+chaque pixel échantillonné en son centre, sans mélange de couleurs : net à toute taille. Sous
+32, les traits gardent au moins leur largeur en pixels de la 32, pour rester visibles.
+
+À relancer après un changement :
+  python3 resources/dessiner_icone.py > resources/velquin.xpm
+  for t in 16 22 24 48 64 128 256; do
+      python3 resources/dessiner_icone.py $t > resources/icones/velquin-$t.xpm
+  done
 """
 import math
+import sys
 
-TAILLE = 32
+ORIGINAL = 32
+TAILLE = int(sys.argv[1]) if len(sys.argv) > 1 else ORIGINAL
+ECHELLE = TAILLE / ORIGINAL
 PALETTE = {  # 16 couleurs au plus, transparence comprise
     " ": "None",
     "n": "#0B3D1A",  # bord du billet
@@ -30,17 +41,27 @@ def mettre(x, y, c):
         image[y][x] = c
 
 
+def centre(x):
+    """Le centre du pixel x, en unités du dessin de 32."""
+    return (x + 0.5) / ECHELLE
+
+
+def trait(largeur):
+    """Une largeur de trait du dessin de 32, jamais plus fine qu'à 32 en pixels."""
+    return max(largeur, largeur / ECHELLE)
+
+
 def billet(cx, cy, largeur, hauteur, angle):
     a = math.radians(angle)
     for y in range(TAILLE):
         for x in range(TAILLE):
-            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            dx, dy = centre(x) - cx, centre(y) - cy
             u = dx * math.cos(a) + dy * math.sin(a)
             v = -dx * math.sin(a) + dy * math.cos(a)
             if abs(u) > largeur / 2 or abs(v) > hauteur / 2:
                 continue
-            bord = abs(u) > largeur / 2 - 1.1 or abs(v) > hauteur / 2 - 1.1
-            cadre = abs(u) > largeur / 2 - 2.6 or abs(v) > hauteur / 2 - 2.6
+            bord = abs(u) > largeur / 2 - trait(1.1) or abs(v) > hauteur / 2 - trait(1.1)
+            cadre = abs(u) > largeur / 2 - trait(2.6) or abs(v) > hauteur / 2 - trait(2.6)
             medaillon = (u / 3.6) ** 2 + (v / 3.2) ** 2 <= 1
             if bord:
                 mettre(x, y, "n")
@@ -48,7 +69,7 @@ def billet(cx, cy, largeur, hauteur, angle):
                 mettre(x, y, "c" if (u / 2.2) ** 2 + (v / 1.9) ** 2 > 1 else "b")
             elif cadre:
                 mettre(x, y, "c")
-            elif abs(abs(u) - 7.5) < 0.8:
+            elif abs(abs(u) - 7.5) < trait(0.8):
                 mettre(x, y, "b")
             else:
                 mettre(x, y, "v")
@@ -57,13 +78,13 @@ def billet(cx, cy, largeur, hauteur, angle):
 def piece(cx, cy, r):
     for y in range(TAILLE):
         for x in range(TAILLE):
-            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            d = math.hypot(centre(x) - cx, centre(y) - cy)
             if d <= r:
-                if d > r - 1.1:
+                if d > r - trait(1.1):
                     mettre(x, y, "o")
-                elif math.hypot(x + 0.5 - cx + r / 3, y + 0.5 - cy + r / 3) < r / 2.4:
+                elif math.hypot(centre(x) - cx + r / 3, centre(y) - cy + r / 3) < r / 2.4:
                     mettre(x, y, "l")
-                elif abs(d - r * 0.55) < 0.5:
+                elif abs(d - r * 0.55) < trait(0.5):
                     mettre(x, y, "o")
                 else:
                     mettre(x, y, "j")

@@ -5,40 +5,43 @@
 #include "runtime/Conversions.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
 namespace {
 
-// Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs séparent
-// aussi les groupes de chiffres.
+// Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs, et eux
+// seuls, séparent aussi les groupes de chiffres : l'espace fine U+2009 de la typographie
+// française en est.
 std::size_t BlancAuDebut(std::string_view s) noexcept {
-    if (s.starts_with(' ') || s.starts_with('\t'))
+    if (s.starts_with(' '))
         return 1;
     if (s.starts_with("\u00A0"))
         return 2;
-    if (s.starts_with("\u202F"))
+    if (s.starts_with("\u202F") || s.starts_with("\u2009"))
         return 3;
     return 0;
 }
 
 std::size_t BlancALaFin(std::string_view s) noexcept {
-    if (s.ends_with(' ') || s.ends_with('\t'))
+    if (s.ends_with(' '))
         return 1;
     if (s.ends_with("\u00A0"))
         return 2;
-    if (s.ends_with("\u202F"))
+    if (s.ends_with("\u202F") || s.ends_with("\u2009"))
         return 3;
     return 0;
 }
 
-// Ce qu'un copier-coller laisse autour d'un nombre sans qu'on le voie : fin de ligne d'un
-// terminal ou d'une cellule, caractères de mise en forme des pages web. Ignorés autour du
-// nombre seulement.
-constexpr std::string_view Invisibles[] = {"\n",     "\r",     "\u200B", "\u200E",
-                                           "\u200F", "\u2060", "\uFEFF"};
+// Ce qu'un copier-coller laisse autour d'un nombre : tabulation et fin de ligne d'un terminal
+// ou d'une cellule, caractères de mise en forme des pages web. Ignorés autour du nombre
+// seulement : dans le nombre, une tabulation joindrait deux cellules.
+constexpr std::string_view Invisibles[] = {"\t",     "\n",     "\r",     "\u200B",
+                                           "\u200E", "\u200F", "\u2060", "\uFEFF"};
 
 // Les octets qui ouvrent, ou ferment, un invisible, tirés de la liste : un seul test écarte le
 // cas courant, un chiffre.
@@ -119,22 +122,45 @@ private:
     std::string long_;
 };
 
+std::string_view Symbole(Suffixe suffixe) noexcept {
+    switch (suffixe) {
+    case Suffixe::PourCent:
+        return "%";
+    case Suffixe::Euro:
+        return "\u20AC";
+    case Suffixe::Aucun:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
-double LireNombre(std::string_view texte) noexcept {
-    constexpr double illisible = std::numeric_limits<double>::quiet_NaN();
+namespace {
+
+// La lecture, l'écriture simple du nombre laissée dans ecriture.
+Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexcept {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr Lecture illisible{nan};
     for (std::size_t n; (n = AutourAuDebut(texte)) != 0;)
         texte.remove_prefix(n);
     for (std::size_t n; (n = AutourALaFin(texte)) != 0;)
         texte.remove_suffix(n);
     if (texte.empty())
-        return 0;
+        return {0};
+    // Un seul symbole, puis au plus un blanc entre lui et le nombre.
+    if (const std::string_view symbole = Symbole(suffixe);
+        !symbole.empty() && texte.ends_with(symbole)) {
+        texte.remove_suffix(symbole.size());
+        texte.remove_suffix(BlancALaFin(texte));
+    }
 
-    Ecriture ecriture;
     bool negatif = false;
     texte.remove_prefix(Signe(texte, negatif));
     if (negatif)
         ecriture.Ajouter('-');
+    // Un nombre groupé ne s'ouvre pas sur un 0 : "0.125" n'est pas ambigu.
+    const bool ouvreUnGroupe = !texte.empty() && texte.front() >= '1' && texte.front() <= '9';
 
     // Partie entière : des chiffres d'un seul tenant, ou des groupes de trois après un premier
     // groupe de un à trois, chacun derrière exactement un blanc.
@@ -169,7 +195,8 @@ double LireNombre(std::string_view texte) noexcept {
         return illisible;
 
     std::size_t chiffresDecimaux = 0;
-    if (texte.starts_with(',') || texte.starts_with('.')) {
+    const bool point = texte.starts_with('.');
+    if (texte.starts_with(',') || point) {
         texte.remove_prefix(1);
         ecriture.Ajouter('.');
         while (!texte.empty() && Chiffre(texte.front())) {
@@ -182,6 +209,9 @@ double LireNombre(std::string_view texte) noexcept {
     }
     if (chiffresEntiers + chiffresDecimaux == 0)
         return illisible;
+    // "1.000" : un millier au point des milliers, ou un à trois décimales.
+    const bool ambigu =
+        point && !groupee && ouvreUnGroupe && chiffresEntiers <= 3 && chiffresDecimaux == 3;
 
     long long exposant = 0;
     if (texte.starts_with('e') || texte.starts_with('E')) {
@@ -205,6 +235,8 @@ double LireNombre(std::string_view texte) noexcept {
     }
     if (!texte.empty())
         return illisible;
+    if (ambigu)
+        return {nan, true};
 
     const std::string_view ecrit = ecriture.Texte();
     double valeur = 0;
@@ -215,11 +247,30 @@ double LireNombre(std::string_view texte) noexcept {
                                     ? static_cast<long long>(significatifs) + exposant
                                     : exposant - static_cast<long long>(zerosApresVirgule);
         const double grandeur = ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negatif ? -grandeur : grandeur;
+        return {negatif ? -grandeur : grandeur};
     }
     if (erreur != std::errc{} || fin != ecrit.data() + ecrit.size())
         return illisible;
-    return valeur;
+    return {valeur};
+}
+
+} // namespace
+
+Lecture LireSaisie(std::string_view texte, Suffixe suffixe) noexcept {
+    Ecriture ecriture;
+    return Lire(texte, suffixe, ecriture);
+}
+
+double LireNombre(std::string_view texte) noexcept {
+    return LireSaisie(texte, Suffixe::Aucun).Valeur;
+}
+
+std::string LireDecimales(std::string_view texte, Suffixe suffixe) {
+    Ecriture ecriture;
+    if (std::isnan(Lire(texte, suffixe, ecriture).Valeur))
+        return {};
+    const std::string_view ecrit = ecriture.Texte();
+    return ecrit.empty() ? std::string("0") : std::string(ecrit);
 }
 
 namespace {
@@ -231,93 +282,35 @@ struct Chiffres {
     [[nodiscard]] std::string_view Texte() const noexcept { return {tampon.data(), taille}; }
 };
 
-// Si |valeur| lue à 15 chiffres significatifs tombe à mi-chemin entre deux derniers chiffres
-// du motif, l'arrondi loin de zéro de cette lecture ; sinon rien.
-bool ArrondirLeDemi(double valeur, int decimales, Chiffres& sortie) noexcept {
-    // Au-delà, les 15 chiffres n'atteignent pas celui qui suit le dernier affiché.
-    constexpr double puissances[] = {1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5};
-    const double grandeur = std::fabs(valeur);
-    if (grandeur >= puissances[decimales])
+// Un double est à mi-chemin de deux nombres à d décimales quand il vaut un impair sur 2^(d+1) :
+// son double fois 10^d est alors un entier impair.
+bool DemiExact(double grandeur, int decimales) noexcept {
+    if (grandeur == 0)
         return false;
-    // Tri rapide : loin d'un demi, pas la peine d'écrire les 15 chiffres.
-    constexpr double echelles[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const double decale = grandeur * echelles[decimales];
-    const double reste = decale - std::floor(decale);
-    if (std::fabs(reste - 0.5) > 1e-13 * decale + 1e-300)
-        return false;
-
-    std::array<char, 32> ecrit{};
-    const auto fin = std::to_chars(ecrit.data(), ecrit.data() + ecrit.size(), grandeur,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
-    const std::string_view texte(ecrit.data(), static_cast<std::size_t>(fin - ecrit.data()));
-    // "d.dddddddddddddde±XX" : les 15 chiffres, puis l'exposant du premier.
-    std::array<char, 15> significatifs{};
-    significatifs[0] = texte[0];
-    for (std::size_t i = 1; i < 15; ++i)
-        significatifs[i] = texte[i + 1];
     int exposant = 0;
-    std::from_chars(texte.data() + (texte[17] == '+' ? 18 : 17), fin, exposant);
-
-    // Le chiffre qui suit le dernier affiché, pris parmi les 15.
-    const int suivant = exposant + decimales + 1;
-    if (suivant < 0 || suivant > 14 || significatifs[suivant] != '5')
-        return false;
-    for (int i = suivant + 1; i < 15; ++i)
-        if (significatifs[i] != '0')
-            return false;
-    // Un montant calculé peut tomber sur un demi une fois arrondi à 15 chiffres sans en être un :
-    // seul est un demi le double à deux unités binaires au plus du demi écrit, comme l'est un
-    // nombre tapé (une demie au plus) ou multiplié une fois.
-    double demi = 0;
-    std::from_chars(texte.data(), fin, demi);
-    const double unite =
-        std::nextafter(grandeur, std::numeric_limits<double>::infinity()) - grandeur;
-    if (std::fabs(grandeur - demi) > 2 * unite)
-        return false;
-
-    // Les chiffres gardés, de la plus haute place (au moins les unités) au dernier affiché.
-    std::size_t n = 0;
-    for (int place = exposant > 0 ? exposant : 0; place >= -decimales; --place) {
-        const int rang = exposant - place;
-        sortie.tampon[n++] = rang >= 0 && rang < suivant ? significatifs[rang] : '0';
-        if (place == 0)
-            sortie.tampon[n++] = '.';
-    }
-    sortie.taille = n;
-    // Loin de zéro : une unité de plus au dernier chiffre, la retenue remontant.
-    for (std::size_t i = n; i-- > 0;) {
-        if (sortie.tampon[i] == '.')
-            continue;
-        if (sortie.tampon[i] != '9') {
-            ++sortie.tampon[i];
-            return true;
-        }
-        sortie.tampon[i] = '0';
-    }
-    for (std::size_t i = n; i > 0; --i)
-        sortie.tampon[i] = sortie.tampon[i - 1];
-    sortie.tampon[0] = '1';
-    sortie.taille = n + 1;
-    return true;
+    const double mantisse = std::frexp(grandeur, &exposant);
+    const auto entier = static_cast<std::uint64_t>(std::ldexp(mantisse, 53));
+    return exposant - 53 + std::countr_zero(entier) == -(decimales + 1);
 }
 
-} // namespace
-
-std::string FormaterNombre(double valeur, const Motif& motif) {
-    if (!std::isfinite(valeur))
-        return {};
-    const bool negatif = std::signbit(valeur);
-    Chiffres arrondi;
-    if (!ArrondirLeDemi(valeur, motif.Decimales(), arrondi)) {
-        // Le plus grand double a 309 chiffres entiers.
-        const auto fin =
-            std::to_chars(arrondi.tampon.data(), arrondi.tampon.data() + arrondi.tampon.size(),
-                          std::fabs(valeur), std::chars_format::fixed, motif.Decimales())
-                .ptr;
-        arrondi.taille = static_cast<std::size_t>(fin - arrondi.tampon.data());
+// Une unité de plus au dernier chiffre, la retenue remontant au besoin d'un chiffre.
+void AjouterUnAuDernier(Chiffres& c) noexcept {
+    for (std::size_t i = c.taille; i-- > 0;) {
+        if (c.tampon[i] == '.')
+            continue;
+        if (c.tampon[i] != '9') {
+            ++c.tampon[i];
+            return;
+        }
+        c.tampon[i] = '0';
     }
-    const std::string_view chiffres = arrondi.Texte();
+    for (std::size_t i = c.taille; i > 0; --i)
+        c.tampon[i] = c.tampon[i - 1];
+    c.tampon[0] = '1';
+    ++c.taille;
+}
+
+std::string Disposer(bool negatif, std::string_view chiffres, const Motif& motif) {
     const auto point = chiffres.find('.');
     const std::string_view entiers = chiffres.substr(0, point);
     const std::string_view decimaux = chiffres.substr(point + 1);
@@ -337,4 +330,60 @@ std::string FormaterNombre(double valeur, const Motif& motif) {
     texte.push_back(motif.SigneDecimal());
     texte.append(decimaux);
     return texte;
+}
+
+} // namespace
+
+std::string FormaterNombre(double valeur, const Motif& motif) {
+    if (!std::isfinite(valeur))
+        return {};
+    const double grandeur = std::fabs(valeur);
+    const int decimales = motif.Decimales();
+    // to_chars arrondit la valeur exacte du double au plus proche, un demi au pair : seul un
+    // demi exact demande de s'écarter de zéro, depuis ses décimales exactes.
+    const bool demi = DemiExact(grandeur, decimales);
+    Chiffres arrondi;
+    // Le plus grand double a 309 chiffres entiers.
+    const auto fin =
+        std::to_chars(arrondi.tampon.data(), arrondi.tampon.data() + arrondi.tampon.size(),
+                      grandeur, std::chars_format::fixed, demi ? decimales + 1 : decimales)
+            .ptr;
+    arrondi.taille = static_cast<std::size_t>(fin - arrondi.tampon.data());
+    if (demi) {
+        --arrondi.taille;
+        AjouterUnAuDernier(arrondi);
+    }
+    return Disposer(std::signbit(valeur), arrondi.Texte(), motif);
+}
+
+std::string FormaterArrondi(const GrandEntier& unites, const Motif& motif) {
+    const bool negatif = unites.Haut < 0 || unites.Bas < 0;
+    // Les deux parties, sans signe : 18 chiffres pour Bas derrière un Haut non nul.
+    std::array<char, 48> ecrit{};
+    char* fin = ecrit.data();
+    if (unites.Haut != 0) {
+        fin = std::to_chars(fin, ecrit.data() + ecrit.size(),
+                            unites.Haut < 0 ? -unites.Haut : unites.Haut)
+                  .ptr;
+        std::array<char, 20> bas{};
+        const auto finBas = std::to_chars(bas.data(), bas.data() + bas.size(),
+                                          unites.Bas < 0 ? -unites.Bas : unites.Bas)
+                                .ptr;
+        const auto longueur = static_cast<std::size_t>(finBas - bas.data());
+        for (std::size_t i = longueur; i < 18; ++i)
+            *fin++ = '0';
+        for (const char* c = bas.data(); c != finBas; ++c)
+            *fin++ = *c;
+    } else {
+        fin = std::to_chars(fin, ecrit.data() + ecrit.size(),
+                            unites.Bas < 0 ? -unites.Bas : unites.Bas)
+                  .ptr;
+    }
+    const std::string_view nombre(ecrit.data(), static_cast<std::size_t>(fin - ecrit.data()));
+    const auto decimales = static_cast<std::size_t>(motif.Decimales());
+    // Au moins un chiffre devant le signe décimal.
+    std::string chiffres(nombre.size() > decimales ? 0 : decimales + 1 - nombre.size(), '0');
+    chiffres.append(nombre);
+    chiffres.insert(chiffres.size() - decimales, 1, '.');
+    return Disposer(negatif, chiffres, motif);
 }

@@ -4,48 +4,26 @@
 
 #include "runtime/LigneCommande.h"
 
-#include <array>
-
 namespace {
 
-// Les options que QCoreApplication, QGuiApplication, QApplication et le greffon xcb retirent
-// d'argv ; Qt accepte aussi chacune avec deux tirets.
-struct OptionQt {
-    std::string_view Nom;
-    bool AvecValeur;
-};
-// clang-format off
-constexpr std::array OptionsQt{
-    OptionQt{"platform", true},       OptionQt{"platformpluginpath", true},
-    OptionQt{"platformtheme", true},  OptionQt{"plugin", true},
-    OptionQt{"qwindowgeometry", true}, OptionQt{"geometry", true},
-    OptionQt{"qwindowtitle", true},   OptionQt{"title", true},
-    OptionQt{"qwindowicon", true},    OptionQt{"icon", true},
-    OptionQt{"session", true},        OptionQt{"style", true},
-    OptionQt{"stylesheet", true},     OptionQt{"display", true},
-    OptionQt{"name", true},           OptionQt{"visual", true},
-    OptionQt{"reverse", false},       OptionQt{"testability", false},
-    OptionQt{"widgetcount", false},   OptionQt{"nograb", false},
-    OptionQt{"dograb", false},
-};
-// clang-format on
+using Valeur = OptionTransmise::Valeur;
 
-// Les formes « -style=Fusion », « -stylesheet=… », « -qmljsdebugger=… ».
-constexpr std::array PrefixesQt{std::string_view{"style="}, std::string_view{"stylesheet="},
-                                std::string_view{"qmljsdebugger="}};
-
-const OptionQt* TrouverOptionQt(std::string_view nom) {
-    for (const OptionQt& option : OptionsQt)
-        if (option.Nom == nom)
+const OptionTransmise* Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
+                               bool egal) {
+    for (const OptionTransmise& option : transmises)
+        if (option.Nom == nom && (option.Prend == Valeur::Egal) == egal)
             return &option;
     return nullptr;
 }
 
-bool PrefixeQt(std::string_view nom) {
-    for (std::string_view prefixe : PrefixesQt)
-        if (nom.starts_with(prefixe))
-            return true;
-    return false;
+std::string Cite(std::string_view texte) {
+    return "« " + std::string(texte) + " »";
+}
+
+Commande Seule(Commande::Suite suite) {
+    Commande c;
+    c.Faire = suite;
+    return c;
 }
 
 Commande Erreur(std::string_view commande, const std::string& texte) {
@@ -56,71 +34,88 @@ Commande Erreur(std::string_view commande, const std::string& texte) {
     return c;
 }
 
+Commande EnTrop(std::string_view commande, std::string_view argument) {
+    return Erreur(commande,
+                  "argument en trop " + Cite(argument) + " : le programme n'en prend aucun.");
+}
+
 } // namespace
 
-Commande LireLigneCommande(int argc, const char* const* argv, std::string_view commande) {
+Commande LireLigneCommande(int argc, const char* const* argv, std::string_view commande,
+                           std::span<const OptionTransmise> transmises) {
     Commande lue;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            lue.Faire = Commande::Suite::Aide;
-            return lue;
-        }
-        if (argument == "-v" || argument == "--version") {
-            lue.Faire = Commande::Suite::Version;
+        // Rien d'autre ne compte alors : ni ce qui précède ni ce qui suit.
+        if (argument == "-h" || argument == "--help")
+            return Seule(Commande::Suite::Aide);
+        if (argument == "-v" || argument == "--version")
+            return Seule(Commande::Suite::Version);
+        if (argument == "--") {
+            if (i + 1 < argc)
+                return EnTrop(commande, argv[i + 1]);
+            lue.FinOptions = true;
             return lue;
         }
         if (argument.size() < 2 || argument[0] != '-')
-            return Erreur(commande, "argument en trop « " + std::string(argument) +
-                                        " » : le programme n'en prend aucun.");
-        std::string_view nom = argument.substr(argument[1] == '-' ? 2 : 1);
-        if (PrefixeQt(nom))
+            return EnTrop(commande, argument);
+        const std::string_view nom = argument.substr(argument[1] == '-' ? 2 : 1);
+        const auto egal = nom.find('=');
+        if (egal != std::string_view::npos) {
+            if (!Trouver(transmises, nom.substr(0, egal), true))
+                return Erreur(commande, "option inconnue " + Cite(argument) + ".");
+            lue.Transmises.push_back(
+                {std::string(nom.substr(0, egal)), std::string(nom.substr(egal + 1))});
             continue;
-        const OptionQt* option = TrouverOptionQt(nom);
+        }
+        const OptionTransmise* option = Trouver(transmises, nom, false);
         if (!option)
-            return Erreur(commande, "option inconnue « " + std::string(argument) + " ».");
-        if (!option->AvecValeur)
+            return Erreur(commande, "option inconnue " + Cite(argument) + ".");
+        if (option->Prend == Valeur::Aucune) {
+            lue.Transmises.push_back({std::string(nom), {}});
             continue;
+        }
         if (i + 1 >= argc)
-            return Erreur(commande,
-                          "l'option « " + std::string(argument) + " » attend une valeur.");
+            return Erreur(commande, "l'option " + Cite(argument) + " attend une valeur.");
         ++i;
-        if (nom == "platform")
-            lue.PlateformeChoisie = true;
-        else if (nom == "display")
-            lue.Ecran = argv[i];
+        lue.Transmises.push_back({std::string(nom), argv[i]});
     }
     return lue;
 }
 
-std::string TexteAide(std::string_view commande, std::string_view adresse) {
+const std::string* ValeurTransmise(const Commande& commande, std::string_view nom) {
+    const std::string* valeur = nullptr;
+    for (const OptionLue& option : commande.Transmises)
+        if (option.Nom == nom)
+            valeur = &option.Valeur;
+    return valeur;
+}
+
+std::string TexteAide(std::string_view commande, std::string_view adresse,
+                      std::string_view optionsTransmises) {
     const std::string c(commande);
-    return "Usage : " + c +
-           " [options]\n"
-           "\n"
-           "Velquin vous dit combien vous pouvez emprunter : vous tapez le taux brut annuel du\n"
-           "marché, la mensualité que vous pouvez payer et la durée du prêt, en années ou en "
-           "mois,\n"
-           "et il affiche la somme que ces mensualités remboursent et le coût total des intérêts.\n"
-           "\n"
-           "Options :\n"
-           "  -h, --help                  Affiche cette aide et quitte.\n"
-           "  -v, --version               Affiche la version et quitte.\n"
-           "\n"
-           "Options standard de Qt, transmises à Qt :\n"
-           "  -platform NOM               Plateforme d'affichage (xcb, wayland, offscreen…).\n"
-           "  -style NOM                  Style des contrôles (Fusion…).\n"
-           "  -reverse                    Disposition de droite à gauche.\n"
-           "  -qwindowgeometry GÉOMÉTRIE  Taille et position de la fenêtre (700x319+0+0).\n"
-           "  -display ÉCRAN              Écran X11 à utiliser (:0…).\n"
-           "et les autres options que Qt documente.\n"
-           "\n"
-           "Les nombres s'écrivent à la française ou avec un point (« 4,5 », « 4.5 »,\n"
-           "« 1 000,50 », « 2,5E-2 ») et une zone vide vaut 0.\n"
-           "\n"
-           "Codes de sortie : 0 fin normale, aide ou version ; 1 aucun affichage disponible ;\n"
-           "2 erreur d'usage (option inconnue ou argument en trop).\n"
-           "\n"
-           "Pour écrire aux auteurs : " +
-           std::string(adresse) + "\n";
+    std::string aide =
+        "Usage : " + c +
+        " [options]\n"
+        "\n"
+        "Velquin vous dit combien vous pouvez emprunter : vous tapez le taux brut annuel du\n"
+        "marché, la mensualité que vous pouvez payer et la durée du prêt, en années ou en mois,\n"
+        "et il affiche la somme que ces mensualités remboursent et le coût total des intérêts.\n"
+        "\n"
+        "Options :\n"
+        "  -h, --help                  Affiche cette aide et quitte.\n"
+        "  -v, --version               Affiche la version et quitte.\n";
+    if (!optionsTransmises.empty())
+        aide += "\n" + std::string(optionsTransmises);
+    aide += "\n"
+            "Les nombres s'écrivent à la française ou avec un point (« 4,5 », « 4.5 »,\n"
+            "« 1 000,50 », « 2,5E-2 ») et une zone vide vaut 0.\n"
+            "\n"
+            "Codes de sortie : 0 fin normale, aide ou version ; 1 aucun affichage disponible,\n"
+            "ou aide et version impossibles à écrire ; 2 erreur d'usage (option inconnue ou\n"
+            "argument en trop).\n"
+            "\n"
+            "Pour écrire aux auteurs : " +
+            std::string(adresse) + "\n";
+    return aide;
 }

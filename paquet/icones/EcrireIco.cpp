@@ -2,14 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// velquin_ico DESSIN.xpm SORTIE.ico TAILLE... : l'icône de velquin.exe, sans Qt, pour l'édition
-// Windows construite sans lui. La première taille est le dessin même en 16 couleurs (4 bits,
-// transparence dans le masque) ; les suivantes, des multiples entiers, en 32 bits agrandis au
-// plus proche voisin, chaque pixel net.
+// velquin_ico SORTIE.ico DESSIN.xpm... : l'icône de velquin.exe, sans Qt, pour l'édition
+// Windows construite sans lui. Le premier dessin en 16 couleurs (4 bits, transparence dans le
+// masque), les suivants chacun à sa taille en 32 bits.
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -103,12 +101,11 @@ int OctetsParLigne(int largeur, int bits) {
 }
 
 // Le masque ET : un bit par pixel transparent, la ligne du bas d'abord.
-void Masque(Octets& o, const Dessin& d, int taille) {
-    const int echelle = taille / d.Largeur;
-    for (int y = taille - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> ligne(std::size_t(OctetsParLigne(taille, 1)), 0);
-        for (int x = 0; x < taille; ++x)
-            if (!d.Pixels[std::size_t(y / echelle * d.Largeur + x / echelle)])
+void Masque(Octets& o, const Dessin& d) {
+    for (int y = d.Hauteur - 1; y >= 0; --y) {
+        std::vector<std::uint8_t> ligne(std::size_t(OctetsParLigne(d.Largeur, 1)), 0);
+        for (int x = 0; x < d.Largeur; ++x)
+            if (!d.Pixels[std::size_t(y * d.Largeur + x)])
                 ligne[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         o.v.insert(o.v.end(), ligne.begin(), ligne.end());
     }
@@ -161,49 +158,49 @@ std::optional<std::vector<std::uint8_t>> Image4Bits(const Dessin& d) {
                 std::uint8_t(indices[std::size_t(y * d.Largeur + x)] << (x % 2 == 0 ? 4 : 0));
         o.v.insert(o.v.end(), octets.begin(), octets.end());
     }
-    Masque(o, d, d.Largeur);
+    Masque(o, d);
     return o.v;
 }
 
-std::vector<std::uint8_t> Image32Bits(const Dessin& d, int taille) {
-    const int echelle = taille / d.Largeur;
+std::vector<std::uint8_t> Image32Bits(const Dessin& d) {
     Octets o;
-    EnTeteBitmap(o, taille, 32, std::uint32_t((taille * 4 + OctetsParLigne(taille, 1)) * taille),
-                 0);
-    for (int y = taille - 1; y >= 0; --y)
-        for (int x = 0; x < taille; ++x) {
-            const auto& p = d.Pixels[std::size_t(y / echelle * d.Largeur + x / echelle)];
+    EnTeteBitmap(o, d.Largeur, 32,
+                 std::uint32_t((d.Largeur * 4 + OctetsParLigne(d.Largeur, 1)) * d.Hauteur), 0);
+    for (int y = d.Hauteur - 1; y >= 0; --y)
+        for (int x = 0; x < d.Largeur; ++x) {
+            const auto& p = d.Pixels[std::size_t(y * d.Largeur + x)];
             o.Double(p ? (0xFF000000u | *p) : 0);
         }
-    Masque(o, d, taille);
+    Masque(o, d);
     return o.v;
+}
+
+std::optional<Dessin> Lire(const char* chemin) {
+    std::ifstream entree(chemin, std::ios::binary);
+    const std::string texte{std::istreambuf_iterator<char>(entree), {}};
+    std::optional<Dessin> dessin = LireXpm(texte);
+    if (!dessin || dessin->Largeur != dessin->Hauteur || dessin->Largeur > 256)
+        return {};
+    return dessin;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4)
-        return Echouer("usage : velquin_ico DESSIN.xpm SORTIE.ico TAILLE...");
-    std::ifstream entree(argv[1], std::ios::binary);
-    const std::string texte{std::istreambuf_iterator<char>(entree), {}};
-    const std::optional<Dessin> dessin = LireXpm(texte);
-    if (!dessin || dessin->Largeur != dessin->Hauteur || dessin->Largeur > 256)
-        return Echouer(std::string("dessin carré illisible : ") + argv[1]);
-
+    if (argc < 3)
+        return Echouer("usage : velquin_ico SORTIE.ico DESSIN.xpm...");
     std::vector<std::pair<int, std::vector<std::uint8_t>>> images;
-    for (int i = 3; i < argc; ++i) {
-        const int taille = std::atoi(argv[i]);
-        if (taille < dessin->Largeur || taille > 256 || taille % dessin->Largeur != 0)
-            return Echouer(std::string("taille impossible : ") + argv[i]);
+    for (int i = 2; i < argc; ++i) {
+        const std::optional<Dessin> dessin = Lire(argv[i]);
+        if (!dessin)
+            return Echouer(std::string("dessin carré illisible : ") + argv[i]);
         if (images.empty()) {
-            if (taille != dessin->Largeur)
-                return Echouer("la première taille est celle du dessin");
             auto image = Image4Bits(*dessin);
             if (!image)
                 return Echouer("l'icône de 16 couleurs en veut au plus 16, noir compris");
-            images.emplace_back(taille, std::move(*image));
+            images.emplace_back(dessin->Largeur, std::move(*image));
         } else {
-            images.emplace_back(taille, Image32Bits(*dessin, taille));
+            images.emplace_back(dessin->Largeur, Image32Bits(*dessin));
         }
     }
 
@@ -228,9 +225,9 @@ int main(int argc, char** argv) {
     for (const auto& [taille, octets] : images)
         ico.v.insert(ico.v.end(), octets.begin(), octets.end());
 
-    std::ofstream sortie(argv[2], std::ios::binary);
+    std::ofstream sortie(argv[1], std::ios::binary);
     sortie.write(reinterpret_cast<const char*>(ico.v.data()), std::streamsize(ico.v.size()));
     if (!sortie)
-        return Echouer(std::string("impossible d'écrire ") + argv[2]);
+        return Echouer(std::string("impossible d'écrire ") + argv[1]);
     return 0;
 }

@@ -14,6 +14,19 @@ QImage Agrandir(const QImage& image, int taille) {
     return image.scaled(taille, taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+QImage ImageALaTaille(const QList<QImage>& dessins, int taille) {
+    const QImage* choisi = nullptr;
+    for (const QImage& dessin : dessins) {
+        if (dessin.width() != dessin.height() || dessin.width() < 1)
+            continue;
+        if (dessin.width() == taille)
+            return dessin;
+        if (taille % dessin.width() == 0 && (!choisi || dessin.width() > choisi->width()))
+            choisi = &dessin;
+    }
+    return choisi ? Agrandir(*choisi, taille) : QImage();
+}
+
 QString DessinerEnSvg(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QString svg;

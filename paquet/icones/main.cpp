@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// velquin_icones IMAGE [--png TAILLE FICHIER] [--svg FICHIER] [--ico FICHIER]...
+// velquin_icones IMAGE [IMAGE...] [--png TAILLE FICHIER] [--svg FICHIER] [--ico FICHIER]...
+// Chaque PNG vient de l'image de sa taille (ou d'un agrandissement entier) ; le SVG et
+// l'icône Windows, de la première image.
 #include "paquet/icones/Icones.h"
 
 #include <QFile>
@@ -31,9 +33,16 @@ int main(int argc, char** argv) {
     if (arguments.isEmpty())
         return Echouer(QStringLiteral("image manquante"));
 
-    const QImage image(arguments.takeFirst());
-    if (image.isNull())
-        return Echouer(QStringLiteral("image illisible"));
+    QList<QImage> dessins;
+    while (!arguments.isEmpty() && !arguments.first().startsWith(QLatin1String("--"))) {
+        const QString chemin = arguments.takeFirst();
+        dessins << QImage(chemin);
+        if (dessins.last().isNull())
+            return Echouer(QStringLiteral("image illisible : ") + chemin);
+    }
+    if (dessins.isEmpty())
+        return Echouer(QStringLiteral("image manquante"));
+    const QImage& image = dessins.first();
 
     while (!arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
@@ -43,7 +52,13 @@ int main(int argc, char** argv) {
             const QString chemin = arguments.takeFirst();
             if (!lu || taille < 1)
                 return Echouer(QStringLiteral("taille illisible pour ") + chemin);
-            if (!Agrandir(image, taille).save(chemin, "PNG"))
+            const QImage png = ImageALaTaille(dessins, taille);
+            if (png.isNull())
+                return Echouer(QStringLiteral("aucun dessin de %1 x %1, ni d'une taille qui la "
+                                              "divise, pour ")
+                                   .arg(taille) +
+                               chemin);
+            if (!png.save(chemin, "PNG"))
                 return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
         } else if (option == QLatin1String("--svg") && !arguments.isEmpty()) {
             const QString chemin = arguments.takeFirst();

@@ -17,6 +17,8 @@ set(CPACK_MONOLITHIC_INSTALL ON)
 # Le ZIP : velquin.exe seul, à la racine de l'archive, par une composante que l'installation
 # complète ignore. Le fichier de réglages par générateur la choisit pour le ZIP.
 install(TARGETS velquin RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# Il lit d'abord celui que paquet/CMakeLists.txt a déjà choisi, s'il y en a un.
+set(VELQUIN_CPACK_PROJET_COMMUN "${CPACK_PROJECT_CONFIG_FILE}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ReglagesGenerateurs.cmake.in
   ${VELQUIN_DOSSIER_PAQUET}/ReglagesGenerateurs.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${VELQUIN_DOSSIER_PAQUET}/ReglagesGenerateurs.cmake)

@@ -4,10 +4,20 @@
 
 #include "resources/qt/Icone.h"
 
+#include "resources/qt/IconeDessinee.h"
+
+#include <QDirIterator>
+
 QPixmap ImageProgramme() {
     return QPixmap(QStringLiteral(":/velquin/velquin.xpm"));
 }
 
 QIcon IconeProgramme() {
-    return QIcon(ImageProgramme());
+    // Les autres tailles, dessinées chacune à sa mesure : le bureau en reçoit la liste et
+    // n'agrandit pas la 32 x 32 en la floutant.
+    QList<QPixmap> dessins{ImageProgramme()};
+    QDirIterator autres(QStringLiteral(":/velquin/icones"), QDir::Files);
+    while (autres.hasNext())
+        dessins << QPixmap(autres.next());
+    return QIcon(new IconeDessinee(std::move(dessins)));
 }

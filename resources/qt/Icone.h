@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-// L'icône du programme, 32 x 32 en 16 couleurs : un billet vert penché parmi des pièces.
+// L'icône du programme, un billet vert penché parmi des pièces : l'image de 32 x 32 en 16
+// couleurs, et l'icône de fenêtre qui la porte avec toutes ses autres tailles (16 à 256).
 QPixmap ImageProgramme();
 QIcon IconeProgramme();

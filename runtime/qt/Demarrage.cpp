@@ -6,6 +6,8 @@
 
 #include "runtime/LigneCommande.h"
 #include "runtime/qt/Francais.h"
+#include "runtime/qt/GardePlateforme.h"
+#include "runtime/qt/OptionsQt.h"
 #include "runtime/qt/Plateforme.h"
 #include "runtime/qt/Texte.h"
 
@@ -20,9 +22,17 @@
 
 namespace {
 
-void Ecrire(std::FILE* flux, std::string_view texte) {
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-    std::fflush(flux);
+bool Ecrire(std::FILE* flux, std::string_view texte) {
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
+    return std::fflush(flux) == 0 && ecrit;
+}
+
+// Une sortie pleine (/dev/full) ou fermée (>&-) : rien n'a été dit, ce n'est pas un succès.
+int Repondre(std::string_view commande, std::string_view texte) {
+    if (Ecrire(stdout, texte))
+        return 0;
+    Ecrire(stderr, std::string(commande) + " : impossible d'écrire sur la sortie standard.\n");
+    return 1;
 }
 
 // Une fenêtre sans parent (A Propos, par exemple) n'appartient à personne : quand quit()
@@ -42,14 +52,13 @@ char plateformeWayland[] = "wayland";
 } // namespace
 
 int Demarrer(int argc, char** argv, const Projet& projet) {
-    const Commande commande = LireLigneCommande(argc, argv, projet.Commande);
+    const Commande commande = LireLigneCommande(argc, argv, projet.Commande, OptionsQt());
     switch (commande.Faire) {
     case Commande::Suite::Aide:
-        Ecrire(stdout, TexteAide(projet.Commande, projet.Adresse));
-        return 0;
+        return Repondre(projet.Commande, TexteAide(projet.Commande, projet.Adresse, AideOptionsQt));
     case Commande::Suite::Version:
-        Ecrire(stdout, std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
-        return 0;
+        return Repondre(projet.Commande,
+                        std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
     case Commande::Suite::Erreur:
         Ecrire(stderr, commande.Erreur + "\n");
         return 2;
@@ -57,8 +66,9 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
         break;
     }
 
-    std::vector<char*> arguments(argv, argv + argc);
-    switch (ChoisirPlateforme(commande, LireEnvironnement())) {
+    std::vector<char*> arguments(argv, argv + (commande.FinOptions ? argc - 1 : argc));
+    const Environnement environnement = LireEnvironnement();
+    switch (ChoisirPlateforme(commande, environnement)) {
     case Plateforme::Aucune:
         Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
         return 1;
@@ -71,7 +81,9 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     int nombre = int(arguments.size());
     arguments.push_back(nullptr);
 
+    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement)));
     QApplication application(nombre, arguments.data());
+    garde.Lacher();
     ParlerFrancais(application);
     QApplication::setApplicationName(Texte(projet.Nom));
     QApplication::setApplicationVersion(Texte(projet.Version));

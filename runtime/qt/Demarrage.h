@@ -22,9 +22,10 @@ struct Projet {
     std::unique_ptr<QWidget> (*FenetreDemarrage)();
 };
 
-// Lit la ligne de commande (aide, version, erreur d'usage : code 0, 0 ou 2, sans fenêtre),
-// vérifie qu'un affichage répond (sinon code 1), crée l'application, montre la fenêtre de
-// démarrage et distribue les événements jusqu'à ce qu'aucune fenêtre du programme ne reste.
-// Toute fenêtre fermée est détruite, et celles encore ouvertes quand la boucle s'arrête le
-// sont à la fin. Rend le code de sortie.
+// Lit la ligne de commande (aide, version, erreur d'usage : code 0, 0 ou 2, sans fenêtre ; 1
+// si l'aide ou la version n'a pas pu s'écrire), vérifie qu'un affichage répond, crée
+// l'application (code 1, en une phrase française, si aucun affichage ou si la plateforme
+// demandée ne démarre pas), montre la fenêtre de démarrage et distribue les événements jusqu'à
+// ce qu'aucune fenêtre du programme ne reste. Toute fenêtre fermée est détruite, et celles
+// encore ouvertes quand la boucle s'arrête le sont à la fin. Rend le code de sortie.
 int Demarrer(int argc, char** argv, const Projet& projet);

@@ -72,13 +72,26 @@ bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
 }
 
 Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement) {
-    if (commande.PlateformeChoisie || !environnement.Plateforme.empty())
+    if (ValeurTransmise(commande, "platform") || !environnement.Plateforme.empty())
         return Plateforme::Laisser;
-    if (EcranXJoignable(commande.Ecran.empty() ? environnement.Ecran : commande.Ecran))
+    const std::string* ecran = ValeurTransmise(commande, "display");
+    if (EcranXJoignable(ecran && !ecran->empty() ? *ecran : environnement.Ecran))
         return Plateforme::Laisser;
     if (environnement.PriseWayland ||
         (!environnement.Wayland.empty() &&
          WaylandJoignable(environnement.Wayland, environnement.Dossier)))
         return Plateforme::Wayland;
     return Plateforme::Aucune;
+}
+
+std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement) {
+    const std::string* option = ValeurTransmise(commande, "platform");
+    return option ? *option : environnement.Plateforme;
+}
+
+std::string MessageEchecPlateforme(std::string_view demandee) {
+    if (demandee.empty())
+        return std::string(MessageSansAffichage);
+    return "Velquin est un programme graphique : la plateforme d'affichage « " +
+           std::string(demandee) + " » n'a pas pu démarrer.";
 }

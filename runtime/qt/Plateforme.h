@@ -33,3 +33,11 @@ bool WaylandJoignable(std::string_view nom, std::string_view dossier);
 
 inline constexpr std::string_view MessageSansAffichage =
     "Velquin est un programme graphique : aucun affichage n'est disponible (ni X11 ni Wayland).";
+
+// Le nom de plateforme que l'utilisateur a demandé à Qt (-platform l'emporte sur
+// QT_QPA_PLATFORM, comme chez Qt), vide s'il n'en a demandé aucun.
+std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement);
+
+// La phrase quand Qt n'a pu démarrer aucune plateforme : celle demandée, nommée, sinon
+// MessageSansAffichage.
+std::string MessageEchecPlateforme(std::string_view demandee);

@@ -20,7 +20,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> Remplacan
 // clang-format on
 
 QString Famille(std::string_view famille) {
-    const QString nom = Texte(famille);
+    QString nom = Texte(famille);
     if (QFontDatabase::hasFamily(nom))
         return nom;
     for (const auto& [absente, remplacante] : Remplacantes)

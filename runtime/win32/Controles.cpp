@@ -68,13 +68,16 @@ void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police) {
     // celle du champ suit la hauteur de ses éléments, bords en plus, que l'on mesure.
     SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur * 8,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int essai = 0; essai < 3; ++essai) {
+    // On corrige ce qui a été demandé, pas ce que relit CB_GETITEMHEIGHT : Wine y ajoute deux
+    // pixels de marge qu'il ajoute encore à la demande suivante.
+    auto demande = SendMessageW(controle, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    for (int essai = 0; essai < 4; ++essai) {
         RECT champ{};
         GetWindowRect(controle, &champ);
         const int ecart = r.Hauteur - int(champ.bottom - champ.top);
-        if (ecart == 0)
+        if (ecart == 0 || demande + ecart < 1)
             break;
-        const auto element = SendMessageW(controle, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-        SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(element + ecart));
+        demande += ecart;
+        SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande));
     }
 }

@@ -6,229 +6,234 @@
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 
-#include <QTest>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <doctest/doctest.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
 struct Saisie {
-    QString taux, mensualite, duree, unite;
+    std::string_view taux, mensualite, duree, unite;
 };
 
 Calculateur Saisir(const Saisie& s) {
     Calculateur c;
-    c.ChangerTaux(s.taux.toStdString());
-    c.ChangerMensualite(s.mensualite.toStdString());
-    c.ChangerDuree(s.duree.toStdString());
-    c.ChoisirUnite(s.unite.toStdString());
+    c.ChangerTaux(s.taux);
+    c.ChangerMensualite(s.mensualite);
+    c.ChangerDuree(s.duree);
+    c.ChoisirUnite(s.unite);
     return c;
 }
 
-QString Texte(const std::string& s) {
-    return QString::fromStdString(s);
+std::string Texte(std::string_view s) {
+    return std::string(s);
 }
-QString Texte(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+
+struct Resultat {
+    std::string_view nom;
+    Saisie saisie;
+    std::string_view emprunt, cout;
+};
 
 } // namespace
 
-class TestCalculateur : public QObject {
-    Q_OBJECT
-private slots:
-    void depart();
-    void resultats_data();
-    void resultats();
-    void unite_data();
-    void unite();
-    void changerUniteApresLaDuree();
-    void effacerLeTaux();
-    void illisibleNeToucheQueSaValeur();
-    void calculerNeChangeRien();
-};
-
-void TestCalculateur::depart() {
+TEST_CASE("départ") {
     const Calculateur c;
-    QCOMPARE(c.TauxAnnuel(), 0.0);
-    QCOMPARE(c.TauxMensuel(), 0.0);
-    QCOMPARE(c.Mensualite(), 0.0);
-    QCOMPARE(c.NbUnites(), 0.0);
-    QCOMPARE(c.MoisParUnite(), Unites.front().MoisParUnite);
+    CHECK(c.TauxAnnuel() == 0.0);
+    CHECK(c.TauxMensuel() == 0.0);
+    CHECK(c.Mensualite() == 0.0);
+    CHECK(c.NbUnites() == 0.0);
+    CHECK(c.MoisParUnite() == Unites.front().MoisParUnite);
     // Le bouton pressé au démarrage : un prêt sans intérêts ni mensualités.
     const auto [emprunt, cout] = c.Calculer();
-    QCOMPARE(Texte(emprunt), "0,000");
-    QCOMPARE(Texte(cout), "0,000");
+    CHECK(emprunt == "0,000");
+    CHECK(cout == "0,000");
 }
 
-void TestCalculateur::resultats_data() {
-    QTest::addColumn<QString>("taux");
-    QTest::addColumn<QString>("mensualite");
-    QTest::addColumn<QString>("duree");
-    QTest::addColumn<QString>("unite");
-    QTest::addColumn<QString>("emprunt");
-    QTest::addColumn<QString>("cout");
-    const QString annee = QString::fromUtf8("Année");
-    const QString illisible[] = {Texte(Message::TauxIllisible), Texte(Message::MensualiteIllisible),
-                                 Texte(Message::DureeIllisible)};
-    const QString impossible = Texte(Message::TauxImpossible);
-    const QString tropGrand = Texte(Message::TropGrand);
+TEST_CASE("résultats") {
+    constexpr std::string_view annee = "Année";
+    constexpr std::string_view illisible[] = {Message::TauxIllisible, Message::MensualiteIllisible,
+                                              Message::DureeIllisible};
+    constexpr std::string_view impossible = Message::TauxImpossible;
+    constexpr std::string_view tropGrand = Message::TropGrand;
+    const std::string troisCentDix(310, '1');
 
     // clang-format off
-    QTest::newRow("20 ans à 5 %") << "5" << "1000" << "20" << annee << "151 525,313" << "88 474,687";
-    QTest::newRow("36 mois à 6 %") << "6" << "500" << "36" << "Mois" << "16 435,508" << "1 564,492";
-    QTest::newRow("15 ans à 4,5 %") << "4,5" << "800" << "15" << annee << "104 576,081" << "39 423,919";
-    QTest::newRow("un an et demi") << "5" << "1000" << "1,5" << annee << "17 306,867" << "693,133";
-    QTest::newRow("durée nulle") << "5" << "1000" << "0" << annee << "0,000" << "0,000";
-    QTest::newRow("durée vide") << "5" << "1000" << "" << annee << "0,000" << "0,000";
-    QTest::newRow("mensualité vide") << "5" << "" << "20" << annee << "0,000" << "0,000";
-    QTest::newRow("taux négatif") << "-2" << "1000" << "10" << annee << "132 963,941" << "-12 963,941";
-    QTest::newRow("taux nul") << "0" << "1000" << "20" << annee << "240 000,000" << "0,000";
-    QTest::newRow("taux vide") << "" << "1000" << "20" << "Mois" << "20 000,000" << "0,000";
-    QTest::newRow("taux minuscule") << "1e-9" << "1000" << "20" << annee << "240 000,000" << "0,000";
-    QTest::newRow("durée négative") << "5" << "1000" << "-1" << annee << "-12 278,855" << "278,855";
-    QTest::newRow("taux illisible") << "12abc" << "1000" << "20" << annee << illisible[0] << "";
-    QTest::newRow("mensualité illisible") << "5" << "1000 €" << "20" << annee << illisible[1] << "";
-    QTest::newRow("durée illisible") << "5" << "1000" << "vingt" << annee << illisible[2] << "";
-    QTest::newRow("le taux d'abord") << "x" << "y" << "z" << annee << illisible[0] << "";
-    QTest::newRow("mensualité collée avec sa fin de ligne") << "5" << "1000\n" << "20" << annee << "151 525,313" << "88 474,687";
-    QTest::newRow("durée collée d'une page web") << "5" << "1000" << QString::fromUtf8("\u200B20\uFEFF") << annee << "151 525,313" << "88 474,687";
-    QTest::newRow("fin de ligne dans la mensualité") << "5" << "1\n000" << "20" << annee << illisible[1] << "";
-    QTest::newRow("mensualité tapée au demi") << "0" << "1000,0625" << "1" << "Mois" << "1 000,063" << "0,000";
-    QTest::newRow("mensualité tapée au demi, négative") << "0" << "-1000,0625" << "1" << "Mois" << "-1 000,063" << "0,000";
-    QTest::newRow("mensualité tapée près du demi") << "0" << "1000,0624" << "1" << "Mois" << "1 000,062" << "0,000";
-    QTest::newRow("demi qui passe au million") << "0" << "1999999,9995" << "1" << "Mois" << "2 000 000,000" << "0,000";
-    QTest::newRow("près du demi qui passe au million") << "0" << "1999999,9994" << "1" << "Mois" << "1 999 999,999" << "0,000";
-    QTest::newRow("demi qui passe au millier") << "0" << "999,9995" << "1" << "Mois" << "1 000,000" << "0,000";
-    QTest::newRow("plus petit demi") << "0" << "0,0005" << "1" << "Mois" << "0,001" << "0,000";
-    QTest::newRow("sous le plus petit demi") << "0" << "0,0004999" << "1" << "Mois" << "0,000" << "0,000";
-    QTest::newRow("taux de -1200 %") << "-1200" << "1000" << "20" << annee << impossible << "";
-    QTest::newRow("taux juste au-dessus de -1200 %") << "-1199,88" << "1" << "1" << "Mois" << "10 000,000" << "-9 999,000";
-    QTest::newRow("base négative, durée fractionnaire") << "-2400" << "1000" << "1,5" << "Mois" << impossible << "";
-    QTest::newRow("base négative, durée entière") << "-2400" << "1000" << "2" << "Mois" << impossible << "";
-    QTest::newRow("taux de -2400 % sur 20 ans") << "-2400" << "1000" << "20" << annee << impossible << "";
-    QTest::newRow("taux de -1300 % sur un an") << "-1300" << "1000" << "1" << annee << impossible << "";
-    QTest::newRow("taux de moins l'infini") << "-1e400" << "1000" << "1" << annee << impossible << "";
-    QTest::newRow("taux impossible, mensualité nulle") << "-2400" << "0" << "20" << annee << "0,000" << "0,000";
-    QTest::newRow("taux impossible, durée nulle") << "-1300" << "1000" << "0" << annee << "0,000" << "0,000";
-    QTest::newRow("mensualité infinie") << "5" << "1e400" << "20" << annee << tropGrand << "";
-    QTest::newRow("taux infini") << "1e400" << "1000" << "20" << annee << tropGrand << "";
-    QTest::newRow("taux infini, mensualité nulle") << "1e400" << "0" << "20" << annee << tropGrand << "";
-    QTest::newRow("310 chiffres de mensualité") << "5" << QString(310, QLatin1Char('1')) << "20" << annee << tropGrand << "";
-    QTest::newRow("durée trop longue") << "5" << "1000" << "1e306" << annee << tropGrand << "";
-    QTest::newRow("capital hors des doubles") << "-1000" << "1e300" << "1000" << annee << tropGrand << "";
+    const std::array lignes{
+        Resultat{"20 ans à 5 %", {"5", "1000", "20", annee}, "151 525,313", "88 474,687"},
+        Resultat{"36 mois à 6 %", {"6", "500", "36", "Mois"}, "16 435,508", "1 564,492"},
+        Resultat{"15 ans à 4,5 %", {"4,5", "800", "15", annee}, "104 576,081", "39 423,919"},
+        Resultat{"un an et demi", {"5", "1000", "1,5", annee}, "17 306,867", "693,133"},
+        Resultat{"durée nulle", {"5", "1000", "0", annee}, "0,000", "0,000"},
+        Resultat{"durée vide", {"5", "1000", "", annee}, "0,000", "0,000"},
+        Resultat{"mensualité vide", {"5", "", "20", annee}, "0,000", "0,000"},
+        Resultat{"taux négatif", {"-2", "1000", "10", annee}, "132 963,941", "-12 963,941"},
+        Resultat{"taux nul", {"0", "1000", "20", annee}, "240 000,000", "0,000"},
+        Resultat{"taux vide", {"", "1000", "20", "Mois"}, "20 000,000", "0,000"},
+        Resultat{"taux minuscule", {"1e-9", "1000", "20", annee}, "240 000,000", "0,000"},
+        Resultat{"durée négative", {"5", "1000", "-1", annee}, "-12 278,855", "278,855"},
+        Resultat{"taux illisible", {"12abc", "1000", "20", annee}, illisible[0], ""},
+        Resultat{"mensualité illisible", {"5", "1000 €", "20", annee}, illisible[1], ""},
+        Resultat{"durée illisible", {"5", "1000", "vingt", annee}, illisible[2], ""},
+        Resultat{"le taux d'abord", {"x", "y", "z", annee}, illisible[0], ""},
+        Resultat{"mensualité collée avec sa fin de ligne", {"5", "1000\n", "20", annee}, "151 525,313", "88 474,687"},
+        Resultat{"durée collée d'une page web", {"5", "1000", "\u200B20\uFEFF", annee}, "151 525,313", "88 474,687"},
+        Resultat{"fin de ligne dans la mensualité", {"5", "1\n000", "20", annee}, illisible[1], ""},
+        Resultat{"mensualité tapée au demi", {"0", "1000,0625", "1", "Mois"}, "1 000,063", "0,000"},
+        Resultat{"mensualité tapée au demi, négative", {"0", "-1000,0625", "1", "Mois"}, "-1 000,063", "0,000"},
+        Resultat{"mensualité tapée près du demi", {"0", "1000,0624", "1", "Mois"}, "1 000,062", "0,000"},
+        Resultat{"demi qui passe au million", {"0", "1999999,9995", "1", "Mois"}, "2 000 000,000", "0,000"},
+        Resultat{"près du demi qui passe au million", {"0", "1999999,9994", "1", "Mois"}, "1 999 999,999", "0,000"},
+        Resultat{"demi qui passe au millier", {"0", "999,9995", "1", "Mois"}, "1 000,000", "0,000"},
+        Resultat{"plus petit demi", {"0", "0,0005", "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"demi tapé, stocké en dessous", {"0", "1,0005", "1", "Mois"}, "1,001", "0,000"},
+        Resultat{"demi tapé, une décimale", {"0", "99999,95", "1", "Mois"}, "99 999,950", "0,000"},
+        Resultat{"sous le plus petit demi", {"0", "0,0004999", "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux de -1200 %", {"-1200", "1000", "20", annee}, impossible, ""},
+        Resultat{"taux juste au-dessus de -1200 %", {"-1199,88", "1", "1", "Mois"}, "10 000,000", "-9 999,000"},
+        Resultat{"base négative, durée fractionnaire", {"-2400", "1000", "1,5", "Mois"}, impossible, ""},
+        Resultat{"base négative, durée entière", {"-2400", "1000", "2", "Mois"}, impossible, ""},
+        Resultat{"taux de -2400 % sur 20 ans", {"-2400", "1000", "20", annee}, impossible, ""},
+        Resultat{"taux de -1300 % sur un an", {"-1300", "1000", "1", annee}, impossible, ""},
+        Resultat{"taux de moins l'infini", {"-1e400", "1000", "1", annee}, impossible, ""},
+        Resultat{"taux impossible, mensualité nulle", {"-2400", "0", "20", annee}, "0,000", "0,000"},
+        Resultat{"taux impossible, durée nulle", {"-1300", "1000", "0", annee}, "0,000", "0,000"},
+        Resultat{"mensualité infinie", {"5", "1e400", "20", annee}, tropGrand, ""},
+        Resultat{"taux infini", {"1e400", "1000", "20", annee}, tropGrand, ""},
+        Resultat{"taux infini, mensualité nulle", {"1e400", "0", "20", annee}, tropGrand, ""},
+        Resultat{"310 chiffres de mensualité", {"5", troisCentDix, "20", annee}, tropGrand, ""},
+        Resultat{"durée trop longue", {"5", "1000", "1e306", annee}, tropGrand, ""},
+        Resultat{"capital hors des doubles", {"-1000", "1e300", "1000", annee}, tropGrand, ""},
+        Resultat{"taux très négatif sur 296 mois", {"-98,04", "6250", "296", "Mois"}, "6 921 831 181 810 833,223", "-6 921 831 179 960 833,223"},
+        Resultat{"440 ans à 10,24 %", {"10,24", "6413", "440", annee}, "751 523,437", "33 109 116,563"},
+        Resultat{"coût de treize chiffres", {"8,15", "819057848,38", "593", annee}, "120 597 474 608,098", "5 707 818 174 463,982"},
+        Resultat{"mensualité de 1e11", {"5", "1e11", "20", annee}, "15 152 531 307 432,259", "8 847 468 692 567,741"},
+        Resultat{"mensualité de 1e300", {"5", "1e300", "20", annee}, tropGrand, ""},
+        Resultat{"demi exact à 1200 %", {"1200", "0,001", "1", "Mois"}, "0,001", "0,001"},
+        Resultat{"demi d'une puissance fractionnaire", {"3600", "6,003", "0,5", "Mois"}, "1,001", "2,001"},
+        Resultat{"demi dans un produit", {"0", "1000,0125", "5", "Mois"}, "5 000,063", "0,000"},
+        Resultat{"juste sous la limite", {"0", "999999999999999999999,9994", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
+        Resultat{"à la limite", {"0", "999999999999999999999,9995", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux minuscule, demi qui recule", {"1e-400", "0,0005", "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux minuscule négatif, demi qui avance", {"-1e-400", "0,0005", "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"taux juste au-dessus de -1200 %, lu -1200", {"-1199,99999999999999999999", "1", "0,01", "Mois"}, "0,701", "-0,691"},
+    };
     // clang-format on
-}
 
-void TestCalculateur::resultats() {
-    QFETCH(QString, taux);
-    QFETCH(QString, mensualite);
-    QFETCH(QString, duree);
-    QFETCH(QString, unite);
-    QFETCH(QString, emprunt);
-    QFETCH(QString, cout);
-    const Calculateur c = Saisir({taux, mensualite, duree, unite});
-    const auto r = c.Calculer();
-    QCOMPARE(Texte(r.Emprunt), emprunt);
-    QCOMPARE(Texte(r.Cout), cout);
-    // Sans montant réel, la formule rend 0 et 0 avec sa raison.
-    if (emprunt == Texte(Message::TauxImpossible) || emprunt == Texte(Message::TropGrand)) {
+    for (const Resultat& ligne : lignes) {
+        CAPTURE(ligne.nom);
+        const Calculateur c = Saisir(ligne.saisie);
+        const auto r = c.Calculer();
+        CHECK(r.Emprunt == Texte(ligne.emprunt));
+        CHECK(r.Cout == Texte(ligne.cout));
+        // Sans montant réel, la formule rend 0 et 0 avec sa raison ; en doubles, un montant trop
+        // grand pour l'affichage peut encore être fini.
         const Montants m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-        QCOMPARE(m.Raison,
-                 emprunt == Texte(Message::TropGrand) ? Echec::TropGrand : Echec::TauxImpossible);
-        QCOMPARE(m.Capital, 0.0);
-        QCOMPARE(m.CoutInterets, 0.0);
+        if (ligne.emprunt == impossible)
+            CHECK(m.Raison == Echec::TauxImpossible);
+        if (ligne.emprunt == tropGrand)
+            CHECK((m.Raison == Echec::TropGrand || std::fabs(m.Capital) >= 1e20 ||
+                   std::fabs(m.CoutInterets) >= 1e20));
+        if (m.Raison != Echec::Aucun) {
+            CHECK(m.Capital == 0.0);
+            CHECK(m.CoutInterets == 0.0);
+        }
     }
 }
 
-void TestCalculateur::unite_data() {
-    QTest::addColumn<QString>("depart");
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<double>("moisParUnite");
-
-    // clang-format off
+TEST_CASE("unité") {
     for (const Unite& de : Unites)
-        for (const Unite& vers : Unites)
-            QTest::addRow("de %s à %s", de.Nom.data(), vers.Nom.data()) << Texte(de.Nom) << Texte(vers.Nom) << vers.MoisParUnite;
-    const Unite& premiere = Unites.front();
-    const Unite& derniere = Unites.back();
-    QTest::newRow("minuscule") << Texte(derniere.Nom) << Texte(premiere.Nom).toLower() << derniere.MoisParUnite;
-    QTest::newRow("majuscules") << Texte(premiere.Nom) << Texte(derniere.Nom).toUpper() << premiere.MoisParUnite;
-    QTest::newRow("blanc devant") << Texte(premiere.Nom) << " " + Texte(derniere.Nom) << premiere.MoisParUnite;
-    QTest::newRow("blanc derrière") << Texte(premiere.Nom) << Texte(derniere.Nom) + " " << premiere.MoisParUnite;
-    QTest::newRow("fin de ligne derrière") << Texte(premiere.Nom) << Texte(derniere.Nom) + "\n" << premiere.MoisParUnite;
-    QTest::newRow("vide") << Texte(premiere.Nom) << "" << premiere.MoisParUnite;
-    QTest::newRow("sans accent") << "Mois" << "Annee" << 1.0;
-    QTest::newRow("é décomposé") << "Mois" << QString::fromUtf8("Anne\u0301e") << 1.0;
+        for (const Unite& vers : Unites) {
+            CAPTURE(de.Nom);
+            CAPTURE(vers.Nom);
+            Calculateur c;
+            c.ChoisirUnite(de.Nom);
+            c.ChoisirUnite(vers.Nom);
+            CHECK(c.MoisParUnite() == vers.MoisParUnite);
+        }
+
+    struct Choix {
+        std::string_view nom, depart, texte;
+        double moisParUnite;
+    };
+    // clang-format off
+    constexpr std::array lignes{
+        Choix{"minuscule", "Mois", "année", 1},
+        Choix{"majuscules", "Année", "MOIS", 12},
+        Choix{"blanc devant", "Année", " Mois", 12},
+        Choix{"blanc derrière", "Année", "Mois ", 12},
+        Choix{"fin de ligne derrière", "Année", "Mois\n", 12},
+        Choix{"vide", "Année", "", 12},
+        Choix{"sans accent", "Mois", "Annee", 1},
+        Choix{"é décomposé", "Mois", "Anne\u0301e", 1},
+    };
     // clang-format on
+    for (const Choix& ligne : lignes) {
+        CAPTURE(ligne.nom);
+        Calculateur c;
+        c.ChoisirUnite(ligne.depart);
+        c.ChoisirUnite(ligne.texte);
+        CHECK(c.MoisParUnite() == ligne.moisParUnite);
+    }
 }
 
-void TestCalculateur::unite() {
-    QFETCH(QString, depart);
-    QFETCH(QString, texte);
-    QFETCH(double, moisParUnite);
-    Calculateur c;
-    c.ChoisirUnite(depart.toStdString());
-    c.ChoisirUnite(texte.toStdString());
-    QCOMPARE(c.MoisParUnite(), moisParUnite);
-}
-
-void TestCalculateur::changerUniteApresLaDuree() {
+TEST_CASE("changer l'unité après la durée") {
     Calculateur c;
     c.ChangerTaux("5");
     c.ChangerMensualite("1000");
     c.ChangerDuree("20");
-    QCOMPARE(Texte(c.Calculer().Emprunt), "151 525,313");
+    CHECK(c.Calculer().Emprunt == "151 525,313");
     c.ChoisirUnite("Mois");
-    QCOMPARE(Texte(c.Calculer().Emprunt), "19 151,108");
+    CHECK(c.Calculer().Emprunt == "19 151,108");
     c.ChoisirUnite("Année");
-    QCOMPARE(Texte(c.Calculer().Emprunt), "151 525,313");
+    CHECK(c.Calculer().Emprunt == "151 525,313");
 }
 
-void TestCalculateur::effacerLeTaux() {
+TEST_CASE("effacer le taux") {
     Calculateur c;
     c.ChangerTaux("5");
-    QCOMPARE(c.TauxMensuel(), 5.0 / 1200);
+    CHECK(c.TauxMensuel() == 5.0 / 1200);
     c.ChangerTaux("");
-    QCOMPARE(c.TauxAnnuel(), 0.0);
-    QCOMPARE(c.TauxMensuel(), 0.0);
+    CHECK(c.TauxAnnuel() == 0.0);
+    CHECK(c.TauxMensuel() == 0.0);
 }
 
-void TestCalculateur::illisibleNeToucheQueSaValeur() {
+TEST_CASE("une zone illisible ne touche que sa valeur") {
     Calculateur c;
     c.ChangerTaux("5");
     c.ChangerMensualite("1000");
     c.ChangerDuree("20");
     c.ChangerMensualite("1000,");
     c.ChangerMensualite("1000,,");
-    QVERIFY(std::isnan(c.Mensualite()));
-    QCOMPARE(c.TauxAnnuel(), 5.0);
-    QCOMPARE(c.NbUnites(), 20.0);
-    QCOMPARE(Texte(c.Calculer().Emprunt), Texte(Message::MensualiteIllisible));
+    CHECK(std::isnan(c.Mensualite()));
+    CHECK(c.TauxAnnuel() == 5.0);
+    CHECK(c.NbUnites() == 20.0);
+    CHECK(c.Calculer().Emprunt == Texte(Message::MensualiteIllisible));
     c.ChangerMensualite("1000");
-    QCOMPARE(Texte(c.Calculer().Emprunt), "151 525,313");
+    CHECK(c.Calculer().Emprunt == "151 525,313");
 }
 
-void TestCalculateur::calculerNeChangeRien() {
-    const char* const taux[] = {"5", "-1200", "", "abc", "1e400"};
-    for (const char* t : taux) {
+TEST_CASE("Calculer ne change rien") {
+    constexpr std::array<std::string_view, 5> taux{"5", "-1200", "", "abc", "1e400"};
+    for (std::string_view t : taux) {
+        CAPTURE(t);
         Calculateur c;
         c.ChangerTaux(t);
         c.ChangerMensualite("1000");
         c.ChangerDuree("1,5");
         c.ChoisirUnite("Mois");
-        const double avant[] = {c.TauxAnnuel(), c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
-                                c.MoisParUnite()};
+        const std::array avant{c.TauxAnnuel(), c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
+                               c.MoisParUnite()};
         (void)c.Calculer();
-        const double apres[] = {c.TauxAnnuel(), c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
-                                c.MoisParUnite()};
-        for (int i = 0; i < 5; ++i)
-            QVERIFY2(std::bit_cast<std::uint64_t>(avant[i]) ==
-                         std::bit_cast<std::uint64_t>(apres[i]),
-                     t);
+        const std::array apres{c.TauxAnnuel(), c.TauxMensuel(), c.Mensualite(), c.NbUnites(),
+                               c.MoisParUnite()};
+        for (std::size_t i = 0; i < avant.size(); ++i) {
+            CAPTURE(i);
+            CHECK(std::bit_cast<std::uint64_t>(avant[i]) == std::bit_cast<std::uint64_t>(apres[i]));
+        }
     }
 }
-
-QTEST_APPLESS_MAIN(TestCalculateur)
-#include "tst_calculateur.moc"

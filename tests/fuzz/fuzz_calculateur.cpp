@@ -10,6 +10,7 @@
 
 #include "calc/Affichage.h"
 #include "calc/Calculateur.h"
+#include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
 #include "runtime/Conversions.h"
@@ -94,27 +95,64 @@ void VerifierFormat(double valeur) {
 
 // Les règles de lecture écrites autrement : une expression sur tout le texte, puis strtod de la
 // bibliothèque C (le processus garde la locale "C") sur les chiffres sans leurs blancs.
-constexpr std::string_view Blanc = "(?: |\t|\xC2\xA0|\xE2\x80\xAF)";
-// Fins de ligne et U+200B, U+200E, U+200F, U+2060, U+FEFF : ignorés autour du nombre seulement.
-constexpr std::string_view Invisibles[] = {
-    "\n", "\r", "\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
-constexpr std::string_view Autour = "(?: "
-                                    "|\t|\xC2\xA0|\xE2\x80\xAF|\n|\r|\xE2\x80\x8B|\xE2\x80\x8E|"
-                                    "\xE2\x80\x8F|\xE2\x81\xA0|\xEF\xBB\xBF)";
+// Dans le nombre, seuls les blancs des milliers : espace, U+00A0, U+202F, U+2009.
+constexpr std::string_view Blanc = "(?: |\xC2\xA0|\xE2\x80\xAF|\xE2\x80\x89)";
+// Tabulation, fins de ligne et U+200B, U+200E, U+200F, U+2060, U+FEFF : ignorés autour du
+// nombre seulement.
+constexpr std::string_view Invisibles[] = {"\t",           "\n",           "\r",
+                                           "\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\x8F",
+                                           "\xE2\x81\xA0", "\xEF\xBB\xBF"};
+constexpr std::string_view Autour = "(?: |\xC2\xA0|\xE2\x80\xAF|\xE2\x80\x89|\t|\n|\r|"
+                                    "\xE2\x80\x8B|\xE2\x80\x8E|\xE2\x80\x8F|\xE2\x81\xA0|"
+                                    "\xEF\xBB\xBF)";
 constexpr std::string_view SigneMoins = "\xE2\x88\x92";
 constexpr std::size_t LongueurMotif = 200; // std::regex s'appelle lui-même à chaque octet
 
-const std::regex& Nombre() {
-    static const std::regex motif = [] {
-        const std::string b(Blanc);
-        const std::string signe = "(?:\\+|-|" + std::string(SigneMoins) + ")";
-        const std::string entiers = "(?:[0-9]+|[0-9]{1,3}(?:" + b + "[0-9]{3})+)";
+// Le symbole qu'une zone admet derrière son nombre, tel qu'écrit dans une expression.
+std::string SymboleDe(Suffixe suffixe) {
+    switch (suffixe) {
+    case Suffixe::PourCent:
+        return "%";
+    case Suffixe::Euro:
+        return "\xE2\x82\xAC";
+    case Suffixe::Aucun:
+        break;
+    }
+    return {};
+}
+
+// Le texte entier : un nombre (sa mantisse décrite par "mantisse", sans signe ni exposant),
+// suivi ou non du symbole, et entouré de blancs ; ou rien que des blancs si "vide".
+std::regex Expression(Suffixe suffixe, const std::string& mantisse, bool vide) {
+    const std::string b(Blanc);
+    const std::string signe = "(?:\\+|-|" + std::string(SigneMoins) + ")";
+    const std::string symbole = SymboleDe(suffixe);
+    const std::string apres = symbole.empty() ? "" : "(?:" + b + "?" + symbole + ")?";
+    const std::string autour(Autour);
+    return std::regex(autour + "*(?:" + signe + "?" + mantisse + "(?:[eE]" + signe + "?[0-9]+)?" +
+                      apres + ")" + (vide ? "?" : "") + autour + "*");
+}
+
+const std::regex& Nombre(Suffixe suffixe) {
+    static const auto motifs = [] {
+        const std::string entiers = "(?:[0-9]+|[0-9]{1,3}(?:" + std::string(Blanc) + "[0-9]{3})+)";
         const std::string mantisse = "(?:" + entiers + "(?:[.,][0-9]*)?|[.,][0-9]+)";
-        const std::string autour(Autour);
-        return std::regex(autour + "*(?:" + signe + "?" + mantisse + "(?:[eE]" + signe +
-                          "?[0-9]+)?)?" + autour + "*");
+        return std::array{Expression(Suffixe::Aucun, mantisse, true),
+                          Expression(Suffixe::PourCent, mantisse, true),
+                          Expression(Suffixe::Euro, mantisse, true)};
     }();
-    return motif;
+    return motifs[static_cast<std::size_t>(suffixe)];
+}
+
+// Mille au point des milliers, ou un à trois décimales.
+const std::regex& Ambigu(Suffixe suffixe) {
+    static const auto motifs = [] {
+        const std::string mantisse = "[1-9][0-9]{0,2}\\.[0-9]{3}";
+        return std::array{Expression(Suffixe::Aucun, mantisse, false),
+                          Expression(Suffixe::PourCent, mantisse, false),
+                          Expression(Suffixe::Euro, mantisse, false)};
+    }();
+    return motifs[static_cast<std::size_t>(suffixe)];
 }
 
 double LectureAttendue(std::string_view texte) {
@@ -128,38 +166,53 @@ double LectureAttendue(std::string_view texte) {
             i += invisible->size();
         else if (reste.starts_with("\xC2\xA0"))
             i += 2;
-        else if (reste.starts_with("\xE2\x80\xAF"))
+        else if (reste.starts_with("\xE2\x80\xAF") || reste.starts_with("\xE2\x80\x89"))
             i += 3;
         else if (reste.starts_with(SigneMoins)) {
             simple.push_back('-');
             i += 3;
         } else {
             const char c = texte[i++];
-            if (c != ' ' && c != '\t')
+            if (c != ' ')
                 simple.push_back(c == ',' ? '.' : c);
         }
     }
     if (simple.empty())
         return 0;
+    // strtod s'arrête au symbole.
     return std::strtod(simple.c_str(), nullptr);
 }
 
-void VerifierLecture(std::string_view texte) {
-    const double lu = LireNombre(texte);
+// Vérifie la lecture d'une saisie par le modèle et rend ce qu'il en dit : ambiguë ou non.
+bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
+    const Lecture lecture = LireSaisie(texte, suffixe);
+    const double lu = lecture.Valeur;
     if (std::isfinite(lu))
         VerifierFormat(lu);
+    Exiger(!lecture.Ambigu || std::isnan(lu), "ambiguë mais lue", texte);
+    if (suffixe == Suffixe::Aucun)
+        Exiger(std::bit_cast<std::uint64_t>(LireNombre(texte)) == std::bit_cast<std::uint64_t>(lu),
+               "LireNombre et LireSaisie diffèrent", texte);
     if (texte.size() > LongueurMotif)
-        return;
-    const bool nombre = std::regex_match(texte.begin(), texte.end(), Nombre());
+        return lecture.Ambigu;
+    const bool ambigu = std::regex_match(texte.begin(), texte.end(), Ambigu(suffixe));
+    Exiger(ambigu == lecture.Ambigu, ambigu ? "ambiguë non vue" : "ambiguë à tort", texte);
+    const bool nombre = !ambigu && std::regex_match(texte.begin(), texte.end(), Nombre(suffixe));
     Exiger(nombre != std::isnan(lu), nombre ? "nombre refusé" : "texte accepté", texte);
     if (!nombre)
-        return;
+        return ambigu;
     const double attendu = LectureAttendue(texte);
     const bool minuscules = std::fabs(lu) < std::numeric_limits<double>::min() &&
                             std::fabs(attendu) < std::numeric_limits<double>::min();
     Exiger((lu == attendu || minuscules) && std::signbit(lu) == std::signbit(attendu),
            "nombre mal lu", texte);
+    return false;
 }
+
+// Ce que le modèle sait des trois zones : laquelle a reçu un texte ambigu.
+struct Ambiguites {
+    bool taux = false, mensualite = false, duree = false;
+};
 
 struct Valeurs {
     std::array<std::uint64_t, 5> bits;
@@ -177,7 +230,7 @@ std::uint64_t Bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
 }
 
-void VerifierCalcul(const Calculateur& c) {
+void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
     const Valeurs avant(c);
     const auto [emprunt, cout] = c.Calculer();
     Exiger(Valeurs(c) == avant, "Calculer a changé une valeur", emprunt);
@@ -185,17 +238,36 @@ void VerifierCalcul(const Calculateur& c) {
     Montants m;
     std::string_view message;
     if (std::isnan(c.TauxAnnuel()))
-        message = Message::TauxIllisible;
+        message = ambigues.taux ? Message::TauxAmbigu : Message::TauxIllisible;
     else if (std::isnan(c.Mensualite()))
-        message = Message::MensualiteIllisible;
+        message = ambigues.mensualite ? Message::MensualiteAmbigue : Message::MensualiteIllisible;
     else if (std::isnan(c.NbUnites()))
-        message = Message::DureeIllisible;
+        message = ambigues.duree ? Message::DureeAmbigue : Message::DureeIllisible;
     else {
         m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-        if (m.Raison == Echec::TauxImpossible)
-            message = Message::TauxImpossible;
-        else if (m.Raison == Echec::TropGrand)
+        const double n = c.NbUnites() * c.MoisParUnite();
+        const double r = c.TauxMensuel();
+        if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(c.Mensualite()) || !std::isfinite(n)) {
+            // Une entrée hors des doubles.
             message = Message::TropGrand;
+        } else {
+            // Chaque montant affiché face au calcul en haute précision depuis les décimales
+            // tapées, sans le chemin rapide.
+            const Arrondis exact =
+                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::Aucun),
+                              LireDecimales(c.TexteMensualite(), Suffixe::Aucun),
+                              LireDecimales(c.TexteDuree(), Suffixe::Aucun), c.MoisParUnite());
+            if (exact.Raison == Echec::TauxImpossible)
+                message = Message::TauxImpossible;
+            else if (exact.Raison == Echec::TropGrand)
+                message = Message::TropGrand;
+            else {
+                Exiger(emprunt == FormaterArrondi(exact.Capital, Affichage), "emprunt inexact",
+                       emprunt);
+                Exiger(cout == FormaterArrondi(exact.CoutInterets, Affichage), "coût inexact",
+                       cout);
+            }
+        }
     }
     if (!message.empty()) {
         Exiger(emprunt == message && cout.empty(), "message attendu", emprunt);
@@ -205,18 +277,16 @@ void VerifierCalcul(const Calculateur& c) {
     Exiger(MontantBienForme(cout), "coût mal formé", cout);
     Exiger(std::isfinite(LireNombre(emprunt)), "emprunt relu illisible", emprunt);
     Exiger(std::isfinite(LireNombre(cout)), "coût relu illisible", cout);
-    Exiger(Proche(LireNombre(emprunt), m.Capital), "emprunt loin du calcul", emprunt);
-    Exiger(Proche(LireNombre(cout), m.CoutInterets), "coût loin du calcul", cout);
 
     // Un taux mensuel de -100 % ou moins n'a pas de montant, sauf à ne rien payer.
     const double r = c.TauxMensuel();
-    Exiger(!(1 + r <= 0) || c.Mensualite() == 0 || c.NbUnites() == 0,
+    Exiger(!(r < -1 - 0x1p-48) || c.Mensualite() == 0 || c.NbUnites() == 0,
            "montant pour un taux impossible", emprunt);
 
     // Les mensualités remboursent moins que leur total à un taux positif, plus à un négatif.
     const long double total = static_cast<long double>(c.Mensualite()) * c.NbUnites() *
                               static_cast<long double>(c.MoisParUnite());
-    if (c.Mensualite() >= 1e-300 && c.NbUnites() > 0 && r > -1) {
+    if (c.Mensualite() >= 1e-300 && c.NbUnites() > 0 && r > -1 && m.Raison == Echec::Aucun) {
         const long double rapport = m.Capital / total;
         Exiger(r <= 0 || rapport <= 1 + 1e-12L, "emprunt au-delà des mensualités", emprunt);
         Exiger(r >= 0 || rapport >= 1 - 1e-12L, "emprunt en deçà des mensualités", emprunt);
@@ -244,26 +314,31 @@ Operation Choisir(unsigned char octet) {
     }
 }
 
-void Executer(Calculateur& c, Operation operation, std::string_view texte) {
+// Ce que chaque zone admet derrière son nombre.
+constexpr Suffixe SuffixeDuTaux = Suffixe::Aucun;
+constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Aucun;
+
+void Executer(Calculateur& c, Ambiguites& ambigues, Operation operation, std::string_view texte) {
     const Valeurs avant(c);
-    const double lu = LireNombre(texte);
     Valeurs attendu = avant;
     switch (operation) {
-    case Operation::Taux:
-        VerifierLecture(texte);
+    case Operation::Taux: {
+        ambigues.taux = VerifierLecture(texte, SuffixeDuTaux);
+        const double lu = LireSaisie(texte, SuffixeDuTaux).Valeur;
         c.ChangerTaux(texte);
         attendu.bits[0] = Bits(lu);
         attendu.bits[1] = Bits(lu / 1200);
         break;
+    }
     case Operation::Mensualite:
-        VerifierLecture(texte);
+        ambigues.mensualite = VerifierLecture(texte, SuffixeDeLaMensualite);
         c.ChangerMensualite(texte);
-        attendu.bits[2] = Bits(lu);
+        attendu.bits[2] = Bits(LireSaisie(texte, SuffixeDeLaMensualite).Valeur);
         break;
     case Operation::Duree:
-        VerifierLecture(texte);
+        ambigues.duree = VerifierLecture(texte, Suffixe::Aucun);
         c.ChangerDuree(texte);
-        attendu.bits[3] = Bits(lu);
+        attendu.bits[3] = Bits(LireNombre(texte));
         break;
     case Operation::Unite:
         c.ChoisirUnite(texte);
@@ -272,7 +347,7 @@ void Executer(Calculateur& c, Operation operation, std::string_view texte) {
                 attendu.bits[4] = Bits(unite.MoisParUnite);
         break;
     case Operation::Calculer:
-        VerifierCalcul(c);
+        VerifierCalcul(c, ambigues);
         return;
     case Operation::Formater: {
         std::array<char, sizeof(double)> octets{};
@@ -289,6 +364,7 @@ void Executer(Calculateur& c, Operation operation, std::string_view texte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string_view entree(reinterpret_cast<const char*>(donnees), taille);
     Calculateur calculateur;
+    Ambiguites ambigues;
     std::string texte;
     for (std::size_t i = 0; i < entree.size();) {
         const Operation operation = Choisir(static_cast<unsigned char>(entree[i++]));
@@ -299,7 +375,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             texte.push_back(entree[i++]);
         }
         ++i; // la fin de ligne
-        Executer(calculateur, operation, texte);
+        Executer(calculateur, ambigues, operation, texte);
     }
     return 0;
 }

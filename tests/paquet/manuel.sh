@@ -12,15 +12,30 @@ set -eu
 racine=$1 version=$2 adresse=$3 velquin=$4
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
-# L'aide s'affiche sans affichage graphique ; ses options sont en tête de ligne, après deux blancs.
+# L'aide s'affiche sans affichage graphique. Toute option qu'elle nomme, en tête de ligne ou
+# dans une phrase (« --platform »), un tiret ou deux puis une lettre ; « 2,5E-2 » n'en est pas.
 aide=$(env -u DISPLAY -u WAYLAND_DISPLAY "$velquin" --help)
-options=$(echo "$aide" | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ,]*\)\)\{0,1\} .*/\1 \3/p')
+options=$(echo "$aide" | grep -o -E '(^|[ (,])--?[A-Za-z][A-Za-z-]*' | sed 's/^[ (,]//' | sort -u)
 [ -n "$options" ] || { echo "ÉCHEC : aucune option lue dans l'aide :"; echo "$aide"; exit 1; }
 
 echec=0
 manque() {
     echo "ÉCHEC : $1"
     echec=1
+}
+
+# Des mots que l'anglais coupe autrement (« vi‐en‐nent », « mod‐i‐fi‐ca‐tion », « cal‐culer »),
+# ajoutés à la fin de la page française sur des lignes d'un caractère : chacun y montre toutes
+# ses coupures, qui doivent être celles des motifs français.
+coupures() { # PAGE
+    attendu="viennent mo-di-fi-ca-tion cal-cu-ler"
+    obtenu=$({
+        zcat "$1"
+        printf '.PP\nDEBUT\n.PP\n.ll 1n\n%s\n.PP\n.ll\nFIN\n' "$(echo "$attendu" | tr -d -)"
+    } | man -l - 2>/dev/null | sed 's/^ *//; s/ *$//' | sed -n '/^DEBUT$/,/^FIN$/p' |
+        awk '/^(DEBUT|FIN|)$/ { next }
+             { if (sub(/‐$/, "-")) { mot = mot $0 } else { printf "%s%s", sep, mot $0; sep = " "; mot = "" } }')
+    [ "$obtenu" = "$attendu" ] || manque "coupures de $1 : « $obtenu » au lieu de « $attendu »"
 }
 
 for page in "$racine/share/man/man1/velquin.1.gz" "$racine/share/man/fr/man1/velquin.1.gz"; do
@@ -37,15 +52,17 @@ $remarques"
     if rendu=$(man -l "$page" 2>&1); then
         # Les messages du programme, mot pour mot, et ce que la construction y a mis.
         for texte in "Velquin $version" "$adresse" "Taux illisible" "Mensualité illisible" \
-            "Durée illisible" "Taux impossible" "Résultat trop grand" "--version" "--help" \
+            "Durée illisible" "Taux ambigu" "Mensualité ambiguë" "Durée ambiguë" \
+            "Taux impossible" "Résultat trop grand" "--version" "--help" \
             "-platform" "-qwindowgeometry"; do
             echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
         done
         for option in $options; do
-            echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,]$option\b" ||
+            echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,(]$option\b" ||
                 manque "l'option $option de --help absente de $page"
         done
         zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
+        case $page in */fr/*) coupures "$page" ;; esac
     else
         manque "man -l $page : $rendu"
     fi

@@ -83,6 +83,8 @@ class TestIcones : public QObject {
 private slots:
     void agrandir_data();
     void agrandir();
+    void imageALaTaille_data();
+    void imageALaTaille();
     void svg_data();
     void svg();
     void ico_data();
@@ -110,6 +112,42 @@ void TestIcones::agrandir() {
         for (int x = 0; x < taille; ++x)
             if (grande.pixel(x, y) != source.pixel(x / facteur, y / facteur))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) adouci").arg(x).arg(y)));
+}
+
+void TestIcones::imageALaTaille_data() {
+    QTest::addColumn<QList<int>>("dessins");
+    QTest::addColumn<int>("taille");
+    // La taille du dessin d'où doit venir l'image ; 0 : aucun ne convient.
+    QTest::addColumn<int>("source");
+    QTest::newRow("dessin à la taille, même avec un plus grand qui la divise")
+        << QList<int>{32, 16, 64} << 32 << 32;
+    QTest::newRow("le plus grand diviseur") << QList<int>{16, 32, 22} << 64 << 32;
+    QTest::newRow("un diviseur plus petit quand le plus grand ne divise pas")
+        << QList<int>{32, 16} << 48 << 16;
+    QTest::newRow("réduction refusée") << QList<int>{32} << 24 << 0;
+    QTest::newRow("agrandissement fractionnaire refusé") << QList<int>{16, 32} << 40 << 0;
+    QTest::newRow("image non carrée ignorée") << QList<int>{-8, 32} << 16 << 0;
+}
+
+// Une image faite d'un autre dessin que celui de sa taille serait floue ou fausse.
+void TestIcones::imageALaTaille() {
+    QFETCH(QList<int>, dessins);
+    QFETCH(int, taille);
+    QFETCH(int, source);
+    // Chaque dessin a ses couleurs à lui ; un négatif est une image de -n x 2n.
+    QList<QImage> images;
+    for (int cote : dessins)
+        images << Dessiner(qAbs(cote), cote < 0 ? -2 * cote : cote,
+                           {qRgb(cote & 0xFF, 40, 200), qRgb(90, cote & 0xFF, 10), Transparent});
+    const QImage obtenue = ImageALaTaille(images, taille);
+    if (source == 0) {
+        QVERIFY2(obtenue.isNull(), "une image floue ou réduite au lieu d'aucune");
+        return;
+    }
+    const QImage attendue = Agrandir(images[dessins.indexOf(source)], taille);
+    const QString difference = PremiereDifference(attendue.convertToFormat(QImage::Format_ARGB32),
+                                                  obtenue.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestIcones::svg_data() {

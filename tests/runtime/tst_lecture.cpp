@@ -2,132 +2,282 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calc/Calculateur.h"
 #include "runtime/Conversions.h"
 
-#include <QTest>
+#include <array>
 #include <cmath>
+#include <doctest/doctest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
-QString Repete(char c, int fois) {
-    return QString(fois, QChar::fromLatin1(c));
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+std::string Repete(char c, std::size_t fois) {
+    return std::string(fois, c);
+}
+
+struct Accepte {
+    std::string nom;
+    std::string texte;
+    double valeur;
+};
+
+struct Refuse {
+    std::string nom;
+    std::string texte;
+};
+
+// Les trois zones tapées, dans l'ordre du formulaire, l'unité restant « Année ».
+struct Saisie {
+    std::string nom;
+    std::string taux, mensualite, duree;
+    std::string_view emprunt, cout;
+};
+
+// Deux textes tapés l'un après l'autre dans la mensualité.
+struct Retouche {
+    std::string nom;
+    std::string avant, apres;
+    std::string_view emprunt;
+};
+
+constexpr std::string_view Annuite = "151 525,313";
+constexpr std::string_view Interets = "88 474,687";
+
+void Verifier(const Saisie& s) {
+    Calculateur c;
+    c.ChangerTaux(s.taux);
+    c.ChangerMensualite(s.mensualite);
+    c.ChangerDuree(s.duree);
+    const Resultats r = c.Calculer();
+    CHECK(r.Emprunt == s.emprunt);
+    CHECK(r.Cout == s.cout);
 }
 
 } // namespace
 
-class TestLecture : public QObject {
-    Q_OBJECT
-private slots:
-    void acceptes_data();
-    void acceptes();
-    void refuses_data();
-    void refuses();
-    void plusGrandQueLesDoubles();
-};
-
-void TestLecture::acceptes_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<double>("valeur");
-    constexpr double inf = std::numeric_limits<double>::infinity();
-
+TEST_CASE("un nombre écrit à la française est lu") {
     // clang-format off
-    QTest::newRow("vide") << "" << 0.0;
-    QTest::newRow("blancs seuls") << " \t " << 0.0;
-    QTest::newRow("entier") << "5" << 5.0;
-    QTest::newRow("virgule") << "4,5" << 4.5;
-    QTest::newRow("point") << "4.5" << 4.5;
-    QTest::newRow("virgule d'abord") << ",5" << 0.5;
-    QTest::newRow("virgule à la fin") << "5," << 5.0;
-    QTest::newRow("plus") << "+3" << 3.0;
-    QTest::newRow("moins") << "-2" << -2.0;
-    QTest::newRow("signe moins unicode") << QString::fromUtf8("\u22122,5") << -2.5;
-    QTest::newRow("milliers") << "1 000" << 1000.0;
-    QTest::newRow("milliers et décimales") << "1 000,50" << 1000.5;
-    QTest::newRow("millions") << "-1 234 567" << -1234567.0;
-    QTest::newRow("espace insécable") << QString::fromUtf8("1\u00A0000") << 1000.0;
-    QTest::newRow("espace fine insécable") << QString::fromUtf8("1\u202F000") << 1000.0;
-    QTest::newRow("blancs autour") << QString::fromUtf8("\t 12 \u00A0") << 12.0;
-    QTest::newRow("exposant") << "1e3" << 1000.0;
-    QTest::newRow("exposant négatif") << "2,5E-2" << 0.025;
-    QTest::newRow("exposant signé") << "2e+2" << 200.0;
-    QTest::newRow("zéros devant") << "0012" << 12.0;
-    QTest::newRow("tout petit") << "1e-400" << 0.0;
-    QTest::newRow("fin de ligne") << "1000\n" << 1000.0;
-    QTest::newRow("fin de ligne Windows") << "1 000\r\n" << 1000.0;
-    QTest::newRow("retour chariot devant") << "\r-5" << -5.0;
-    QTest::newRow("fin de ligne seule") << "\n" << 0.0;
-    QTest::newRow("espace sans chasse") << QString::fromUtf8("\u200B1000\u200B") << 1000.0;
-    QTest::newRow("marques de sens") << QString::fromUtf8("\u200E12,5\u200F") << 12.5;
-    QTest::newRow("gluon et indicateur d'ordre") << QString::fromUtf8("\uFEFF\u2060 7 \u2060") << 7.0;
-    QTest::newRow("310 chiffres") << Repete('1', 310) << inf;
-    QTest::newRow("400 zéros après la virgule") << "0," + Repete('0', 400) + "1e5" << 0.0;
-    QTest::newRow("400 zéros puis exposant négatif") << "1" + Repete('0', 400) + "e-50" << inf;
-    QTest::newRow("400 zéros décimaux puis exposant") << "0,1" + Repete('0', 400) + "e350" << inf;
-    QTest::newRow("500 chiffres et exposant négatif") << Repete('1', 500) + "e-190" << inf;
-    QTest::newRow("1320 chiffres et exposant négatif") << Repete('1', 1320) + "e-1000" << inf;
-    QTest::newRow("500 zéros décimaux négatifs") << "-0," + Repete('0', 500) + "1e501" << -1.0;
+    const auto lignes = std::to_array<Accepte>({
+        {"vide", "", 0.0},
+        {"blancs seuls", " \t ", 0.0},
+        {"entier", "5", 5.0},
+        {"virgule", "4,5", 4.5},
+        {"point", "4.5", 4.5},
+        {"virgule d'abord", ",5", 0.5},
+        {"virgule à la fin", "5,", 5.0},
+        {"plus", "+3", 3.0},
+        {"moins", "-2", -2.0},
+        {"signe moins unicode", "\u22122,5", -2.5},
+        {"milliers", "1 000", 1000.0},
+        {"milliers et décimales", "1 000,50", 1000.5},
+        {"millions", "-1 234 567", -1234567.0},
+        {"espace insécable", "1\u00A0000", 1000.0},
+        {"espace fine insécable", "1\u202F000", 1000.0},
+        {"espace fine", "1\u2009000", 1000.0},
+        {"espace fine autour", "\u2009-1 000\u2009", -1000.0},
+        {"tabulations autour", "\t\t1 000,5\t", 1000.5},
+        {"tabulation et fin de ligne d'une cellule", "800\t\r\n", 800.0},
+        {"un point et deux décimales", "1.00", 1.0},
+        {"un point et quatre décimales", "1.0000", 1.0},
+        {"zéro, point et trois décimales", "0.125", 0.125},
+        {"zéros devant le point", "01.000", 1.0},
+        {"point et trois décimales sans entier", ".125", 0.125},
+        {"quatre chiffres, point et trois décimales", "1000.000", 1000.0},
+        {"groupé, point et trois décimales", "1 000.500", 1000.5},
+        {"virgule et trois décimales", "1,000", 1.0},
+        {"taux au point", "4.25", 4.25},
+        {"durée au point", "1.5", 1.5},
+        {"blancs autour", "\t 12 \u00A0", 12.0},
+        {"exposant", "1e3", 1000.0},
+        {"exposant négatif", "2,5E-2", 0.025},
+        {"exposant signé", "2e+2", 200.0},
+        {"zéros devant", "0012", 12.0},
+        {"tout petit", "1e-400", 0.0},
+        {"fin de ligne", "1000\n", 1000.0},
+        {"fin de ligne Windows", "1 000\r\n", 1000.0},
+        {"retour chariot devant", "\r-5", -5.0},
+        {"fin de ligne seule", "\n", 0.0},
+        {"espace sans chasse", "\u200B1000\u200B", 1000.0},
+        {"marques de sens", "\u200E12,5\u200F", 12.5},
+        {"gluon et indicateur d'ordre", "\uFEFF\u2060 7 \u2060", 7.0},
+        {"310 chiffres", Repete('1', 310), inf},
+        {"400 zéros après la virgule", "0," + Repete('0', 400) + "1e5", 0.0},
+        {"400 zéros puis exposant négatif", "1" + Repete('0', 400) + "e-50", inf},
+        {"400 zéros décimaux puis exposant", "0,1" + Repete('0', 400) + "e350", inf},
+        {"500 chiffres et exposant négatif", Repete('1', 500) + "e-190", inf},
+        {"1320 chiffres et exposant négatif", Repete('1', 1320) + "e-1000", inf},
+        {"500 zéros décimaux négatifs", "-0," + Repete('0', 500) + "1e501", -1.0},
+    });
     // clang-format on
+    for (const Accepte& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(LireNombre(l.texte) == l.valeur);
+    }
 }
 
-void TestLecture::acceptes() {
-    QFETCH(QString, texte);
-    QFETCH(double, valeur);
-    QCOMPARE(LireNombre(texte.toStdString()), valeur);
-}
-
-void TestLecture::refuses_data() {
-    QTest::addColumn<QString>("texte");
-
+TEST_CASE("un texte qui n'est pas un nombre est illisible") {
     // clang-format off
-    QTest::newRow("pour cent") << "5%";
-    QTest::newRow("lettres après") << "12abc";
-    QTest::newRow("deux virgules") << "4,5,6";
-    QTest::newRow("point des milliers") << "1.000,50";
-    QTest::newRow("deux signes") << "--3";
-    QTest::newRow("plus moins") << "+-1";
-    QTest::newRow("mot") << "abc";
-    QTest::newRow("virgule seule") << ",";
-    QTest::newRow("signe seul") << "-";
-    QTest::newRow("blanc après le signe") << "- 5";
-    QTest::newRow("double blanc") << "1  000";
-    QTest::newRow("groupe court") << "1 00";
-    QTest::newRow("groupe long") << "1 0000";
-    QTest::newRow("premier groupe long") << "1000 000";
-    QTest::newRow("blanc avant la virgule") << "1 ,5";
-    QTest::newRow("décimales groupées") << "1,5 000";
-    QTest::newRow("exposant sans chiffre") << "1e";
-    QTest::newRow("exposant signe seul") << "1e+";
-    QTest::newRow("exposant sans mantisse") << "e5";
-    QTest::newRow("exposant décimal") << "1e5,5";
-    QTest::newRow("infini") << "inf";
-    QTest::newRow("pas un nombre") << "nan";
-    QTest::newRow("hexadécimal") << "0x1p3";
-    QTest::newRow("chiffres arabes") << QString::fromUtf8("\u0661\u0662");
-    QTest::newRow("pour cent après un blanc") << "5 %";
-    QTest::newRow("fin de ligne dans le nombre") << "1\n000";
-    QTest::newRow("retour chariot dans le nombre") << "10\r00";
-    QTest::newRow("espace sans chasse dans le nombre") << QString::fromUtf8("1\u200B000");
-    QTest::newRow("gluon après la virgule") << QString::fromUtf8("4,\u20605");
-    QTest::newRow("marque de sens après le signe") << QString::fromUtf8("-\u200E5");
-    QTest::newRow("310 chiffres et exposant vide") << Repete('1', 310) + "e";
+    const auto lignes = std::to_array<Refuse>({
+        {"pour cent", "5%"},
+        {"lettres après", "12abc"},
+        {"deux virgules", "4,5,6"},
+        {"point des milliers", "1.000,50"},
+        {"deux signes", "--3"},
+        {"plus moins", "+-1"},
+        {"mot", "abc"},
+        {"virgule seule", ","},
+        {"signe seul", "-"},
+        {"blanc après le signe", "- 5"},
+        {"double blanc", "1  000"},
+        {"groupe court", "1 00"},
+        {"groupe long", "1 0000"},
+        {"premier groupe long", "1000 000"},
+        {"blanc avant la virgule", "1 ,5"},
+        {"décimales groupées", "1,5 000"},
+        {"exposant sans chiffre", "1e"},
+        {"exposant signe seul", "1e+"},
+        {"exposant sans mantisse", "e5"},
+        {"exposant décimal", "1e5,5"},
+        {"infini", "inf"},
+        {"pas un nombre", "nan"},
+        {"hexadécimal", "0x1p3"},
+        {"chiffres arabes", "\u0661\u0662"},
+        {"pour cent après un blanc", "5 %"},
+        {"fin de ligne dans le nombre", "1\n000"},
+        {"retour chariot dans le nombre", "10\r00"},
+        {"espace sans chasse dans le nombre", "1\u200B000"},
+        {"gluon après la virgule", "4,\u20605"},
+        {"marque de sens après le signe", "-\u200E5"},
+        {"310 chiffres et exposant vide", Repete('1', 310) + "e"},
+        {"tabulation entre deux cellules", "800\t240"},
+        {"tabulation entre les milliers", "1\t000"},
+        {"tabulation avant la virgule", "1000\t,5"},
+        {"tabulation dans les décimales", "4,5\t25"},
+        {"tabulation après le signe", "-\t5"},
+        {"tabulation après un blanc des milliers", "1 \t000"},
+        {"deux espaces fines", "1\u2009\u2009000"},
+        {"espace fine avant la virgule", "1\u2009,5"},
+        {"fin de ligne dans l'exposant", "1e\n5"},
+        {"espace de cadratin", "1\u2003000"},
+        {"octets hors d'UTF-8", "\xff\xfe"},
+    });
     // clang-format on
+    for (const Refuse& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(std::isnan(LireNombre(l.texte)));
+    }
 }
 
-void TestLecture::refuses() {
-    QFETCH(QString, texte);
-    QVERIFY(std::isnan(LireNombre(texte.toStdString())));
+TEST_CASE("un point suivi de trois chiffres peut être celui des milliers : ambigu") {
+    // clang-format off
+    const auto lignes = std::to_array<Refuse>({
+        {"un millier", "1.000"},
+        {"dix milliers", "10.000"},
+        {"cent cinquante milliers", "150.000"},
+        {"taux au millième", "4.125"},
+        {"le plus grand", "999.999"},
+        {"moins", "-1.000"},
+        {"plus", "+1.000"},
+        {"signe moins unicode", "\u22121.000"},
+        {"exposant", "1.000e2"},
+        {"exposant négatif", "1.000E-3"},
+        {"exposant hors des doubles", "1.000e999"},
+        {"blancs et fin de ligne autour", " \t1.000\u00A0\r\n"},
+    });
+    // clang-format on
+    for (const Refuse& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(std::isnan(LireNombre(l.texte)));
+        for (const Suffixe suffixe : {Suffixe::Aucun, Suffixe::PourCent, Suffixe::Euro}) {
+            const Lecture lu = LireSaisie(l.texte, suffixe);
+            CHECK(lu.Ambigu);
+            CHECK(std::isnan(lu.Valeur));
+        }
+    }
 }
 
-void TestLecture::plusGrandQueLesDoubles() {
-    QCOMPARE(LireNombre("1e400"), std::numeric_limits<double>::infinity());
-    QCOMPARE(LireNombre("-1 000e999"), -std::numeric_limits<double>::infinity());
-    QCOMPARE(LireNombre("0,001e999999999999999999"), std::numeric_limits<double>::infinity());
-    QCOMPARE(LireNombre("0,001e-330"), 0.0);
-    QVERIFY(std::isnan(LireNombre("\xff\xfe")));
-    const std::string longue = "0," + std::string(500, '0') + "1e501";
-    QCOMPARE(LireNombre(longue), 1.0);
+TEST_CASE("un texte qui n'est un nombre d'aucune façon n'est pas ambigu") {
+    // clang-format off
+    const auto lignes = std::to_array<Refuse>({
+        {"deux points", "1.000.000"},
+        {"point puis virgule", "1.000,00"},
+        {"exposant vide", "1.000e"},
+        {"lettre après", "1.000x"},
+        {"blanc dans les décimales", "1.000 000"},
+        {"tabulation avant les décimales", "1\t.000"},
+    });
+    // clang-format on
+    for (const Refuse& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        const Lecture lu = LireSaisie(l.texte, Suffixe::Aucun);
+        CHECK_FALSE(lu.Ambigu);
+        CHECK(std::isnan(lu.Valeur));
+    }
 }
 
-QTEST_APPLESS_MAIN(TestLecture)
-#include "tst_lecture.moc"
+TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
+    // clang-format off
+    const auto lignes = std::to_array<Accepte>({
+        {"trop grand", "1e400", inf},
+        {"trop grand, négatif et groupé", "-1 000e999", -inf},
+        {"exposant au-delà des entiers", "0,001e999999999999999999", inf},
+        {"trop petit", "0,001e-330", 0.0},
+        {"500 zéros décimaux", "0," + Repete('0', 500) + "1e501", 1.0},
+    });
+    // clang-format on
+    for (const Accepte& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(LireNombre(l.texte) == l.valeur);
+    }
+}
+
+TEST_CASE("la zone lue de deux façons le dit") {
+    // clang-format off
+    const auto lignes = std::to_array<Saisie>({
+        {"taux ambigu", "4.125", "1000", "20", Message::TauxAmbigu, ""},
+        {"mensualité ambiguë", "5", "1.000", "20", Message::MensualiteAmbigue, ""},
+        {"durée ambiguë", "5", "1000", "20.000", Message::DureeAmbigue, ""},
+        {"le taux d'abord", "4.125", "abc", "20.000", Message::TauxAmbigu, ""},
+        {"taux illisible avant mensualité ambiguë", "abc", "1.000", "20", Message::TauxIllisible, ""},
+        {"mensualité illisible avant durée ambiguë", "5", "abc", "20.000", Message::MensualiteIllisible, ""},
+        {"mensualité négative ambiguë", "5", "-1.000", "20", Message::MensualiteAmbigue, ""},
+        {"mensualité de deux cellules", "5", "800\t240", "20", Message::MensualiteIllisible, ""},
+        {"durée et sa tabulation de cellule", "5", "1000", "20\t", Annuite, Interets},
+        {"mensualité à l'espace fine", "5", "1\u2009000", "20", Annuite, Interets},
+        {"mensualité au point et quatre décimales", "5", "1000.0000", "20", Annuite, Interets},
+    });
+    // clang-format on
+    for (const Saisie& l : lignes) {
+        CAPTURE(l.nom);
+        Verifier(l);
+    }
+}
+
+TEST_CASE("une mensualité retapée ne garde rien de la précédente") {
+    // clang-format off
+    const auto lignes = std::to_array<Retouche>({
+        {"ambiguë puis illisible", "1.000", "abc", Message::MensualiteIllisible},
+        {"ambiguë puis lisible", "1.000", "1000", Annuite},
+        {"ambiguë puis vide", "1.000", "", "0,000"},
+        {"illisible puis ambiguë", "abc", "1.000", Message::MensualiteAmbigue},
+    });
+    // clang-format on
+    for (const Retouche& l : lignes) {
+        CAPTURE(l.nom);
+        Calculateur c;
+        c.ChangerTaux("5");
+        c.ChangerDuree("20");
+        c.ChangerMensualite(l.avant);
+        c.ChangerMensualite(l.apres);
+        CHECK(c.Calculer().Emprunt == l.emprunt);
+    }
+}

@@ -4,122 +4,192 @@
 
 #include "runtime/LigneCommande.h"
 
-#include <QStringList>
-#include <QTest>
+#include <array>
+#include <doctest/doctest.h>
+#include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
-Q_DECLARE_METATYPE(Commande::Suite)
+// Pour que doctest montre ce qu'une option a pris.
+std::ostream& operator<<(std::ostream& flux, const OptionLue& option) {
+    return flux << "{" << option.Nom << ", « " << option.Valeur << " »}";
+}
+std::ostream& operator<<(std::ostream& flux, const std::vector<OptionLue>& options) {
+    for (const OptionLue& option : options)
+        flux << option << " ";
+    return flux;
+}
 
 namespace {
 
-Commande Lire(const QStringList& options) {
-    std::vector<QByteArray> textes{QByteArrayLiteral("velquin")};
-    for (const QString& option : options)
-        textes.push_back(option.toUtf8());
-    std::vector<const char*> argv;
-    argv.reserve(textes.size());
-    for (const QByteArray& texte : textes)
-        argv.push_back(texte.constData());
-    return LireLigneCommande(int(argv.size()), argv.data(), "velquin");
+using Suite = Commande::Suite;
+using V = OptionTransmise::Valeur;
+
+// Une liste comme celle qu'une boîte à outils fournit : chaque façon de prendre une valeur,
+// et un nom (« style ») qui en a deux.
+constexpr std::array Transmises{
+    OptionTransmise{"platform", V::Suivante},
+    OptionTransmise{"display", V::Suivante},
+    OptionTransmise{"qwindowtitle", V::Suivante},
+    OptionTransmise{"style", V::Suivante},
+    OptionTransmise{"style", V::Egal},
+    OptionTransmise{"reverse", V::Aucune},
+    OptionTransmise{"widgetcount", V::Aucune},
+    OptionTransmise{"nograb", V::Aucune},
+};
+
+Commande Lire(const std::vector<const char*>& options, std::span<const OptionTransmise> liste) {
+    std::vector<const char*> argv{"velquin"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    return LireLigneCommande(int(argv.size()), argv.data(), "velquin", liste);
 }
 
-QString Texte(const std::string& s) {
-    return QString::fromStdString(s);
+constexpr std::string_view Renvoi = "\nEssayez « velquin --help » pour la liste des options.";
+
+struct Cas {
+    const char* Nom;
+    std::vector<const char*> Arguments;
+    Suite Faire;
+    std::string Erreur; // la première ligne du message, mot pour mot
+    std::vector<OptionLue> Pris = {};
+    bool FinOptions = false;
+};
+
+std::string Inconnue(std::string_view option) {
+    return "velquin : option inconnue « " + std::string(option) + " ».";
+}
+std::string EnTrop(std::string_view argument) {
+    return "velquin : argument en trop « " + std::string(argument) +
+           " » : le programme n'en prend aucun.";
+}
+std::string SansValeur(std::string_view option) {
+    return "velquin : l'option « " + std::string(option) + " » attend une valeur.";
+}
+
+void Verifier(const Cas& cas, std::span<const OptionTransmise> liste) {
+    std::string arguments;
+    for (const char* argument : cas.Arguments)
+        arguments += "« " + std::string(argument) + " » ";
+    CAPTURE(arguments);
+    const Commande lue = Lire(cas.Arguments, liste);
+    CHECK(lue.Faire == cas.Faire);
+    if (cas.Faire == Suite::Erreur)
+        CHECK(lue.Erreur == cas.Erreur + std::string(Renvoi));
+    else
+        CHECK(lue.Erreur.empty());
+    CHECK(lue.Transmises == cas.Pris);
+    CHECK(lue.FinOptions == cas.FinOptions);
 }
 
 } // namespace
 
-class TestLigneCommande : public QObject {
-    Q_OBJECT
-private slots:
-    void lire_data();
-    void lire();
-    void aide_data();
-    void aide();
-};
-
-void TestLigneCommande::lire_data() {
-    using S = Commande::Suite;
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<S>("suite");
-    QTest::addColumn<QString>("nomme"); // ce que le message d'erreur doit citer
-    QTest::addColumn<bool>("plateforme");
-    QTest::addColumn<QString>("ecran");
+TEST_CASE("lire la ligne de commande") {
     // clang-format off
-    QTest::newRow("rien")                         << QStringList{}                                              << S::Lancer  << QString() << false << QString();
-    QTest::newRow("-h")                           << QStringList{"-h"}                                          << S::Aide    << QString() << false << QString();
-    QTest::newRow("--help")                       << QStringList{"--help"}                                      << S::Aide    << QString() << false << QString();
-    QTest::newRow("-v")                           << QStringList{"-v"}                                          << S::Version << QString() << false << QString();
-    QTest::newRow("--version")                    << QStringList{"--version"}                                   << S::Version << QString() << false << QString();
-    QTest::newRow("--nimportequoi")               << QStringList{"--nimportequoi"}                              << S::Erreur  << "« --nimportequoi »" << false << QString();
-    QTest::newRow("-x, option courte inconnue")   << QStringList{"-x"}                                          << S::Erreur  << "« -x »" << false << QString();
-    QTest::newRow("--, rien après")               << QStringList{"--"}                                          << S::Erreur  << "« -- »" << false << QString();
-    QTest::newRow("argument en trop")             << QStringList{"fichier.txt"}                                 << S::Erreur  << "« fichier.txt »" << false << QString();
-    QTest::newRow("tiret seul")                   << QStringList{"-"}                                           << S::Erreur  << "« - »" << false << QString();
-    QTest::newRow("-help n'est pas --help")       << QStringList{"-help"}                                       << S::Erreur  << "« -help »" << false << QString();
-    QTest::newRow("l'aide d'abord, puis l'erreur") << QStringList{"--help", "--nimportequoi"}                   << S::Aide    << QString() << false << QString();
-    QTest::newRow("l'erreur d'abord, puis l'aide") << QStringList{"--nimportequoi", "--help"}                   << S::Erreur  << "« --nimportequoi »" << false << QString();
-    QTest::newRow("-platform offscreen")          << QStringList{"-platform", "offscreen"}                      << S::Lancer  << QString() << true  << QString();
-    QTest::newRow("--platform offscreen")         << QStringList{"--platform", "offscreen"}                     << S::Lancer  << QString() << true  << QString();
-    QTest::newRow("-platform sans valeur")        << QStringList{"-platform"}                                   << S::Erreur  << "« -platform »" << false << QString();
-    QTest::newRow("la valeur n'est pas lue")      << QStringList{"-qwindowtitle", "--help"}                     << S::Lancer  << QString() << false << QString();
-    QTest::newRow("la valeur n'est pas en trop")  << QStringList{"-style", "Fusion"}                            << S::Lancer  << QString() << false << QString();
-    QTest::newRow("-style=Fusion")                << QStringList{"-style=Fusion"}                               << S::Lancer  << QString() << false << QString();
-    QTest::newRow("options de Qt sans valeur")    << QStringList{"-reverse", "-widgetcount", "-nograb"}         << S::Lancer  << QString() << false << QString();
-    QTest::newRow("géométrie et titre")           << QStringList{"-qwindowgeometry", "700x319+0+0", "-qwindowtitle", "Essai"} << S::Lancer << QString() << false << QString();
-    QTest::newRow("-display :3")                  << QStringList{"-display", ":3"}                              << S::Lancer  << QString() << false << ":3";
-    QTest::newRow("option de Qt puis inconnue")   << QStringList{"-reverse", "--nimportequoi"}                  << S::Erreur  << "« --nimportequoi »" << false << QString();
-    QTest::newRow("option de Qt puis version")    << QStringList{"-platform", "xcb", "--version"}               << S::Version << QString() << false << QString();
+    const std::array cas{
+        Cas{"rien",                           {},                                Suite::Lancer, ""},
+        Cas{"-h",                             {"-h"},                            Suite::Aide, ""},
+        Cas{"--help",                         {"--help"},                        Suite::Aide, ""},
+        Cas{"-v",                             {"-v"},                            Suite::Version, ""},
+        Cas{"--version",                      {"--version"},                     Suite::Version, ""},
+        Cas{"--nimportequoi",                 {"--nimportequoi"},                Suite::Erreur, Inconnue("--nimportequoi")},
+        Cas{"-x : deux octets, option",       {"-x"},                            Suite::Erreur, Inconnue("-x")},
+        Cas{"- : un octet, argument",         {"-"},                             Suite::Erreur, EnTrop("-")},
+        Cas{"x : un octet, argument",         {"x"},                             Suite::Erreur, EnTrop("x")},
+        Cas{"argument vide",                  {""},                              Suite::Erreur, EnTrop("")},
+        Cas{"argument en trop",               {"fichier.txt"},                   Suite::Erreur, EnTrop("fichier.txt")},
+        Cas{"-help n'est pas --help",         {"-help"},                         Suite::Erreur, Inconnue("-help")},
+        Cas{"--h n'est pas -h",               {"--h"},                           Suite::Erreur, Inconnue("--h")},
+        Cas{"l'aide d'abord, puis l'erreur",  {"--help", "--nimportequoi"},      Suite::Aide, ""},
+        Cas{"l'erreur d'abord, puis l'aide",  {"--nimportequoi", "--help"},      Suite::Erreur, Inconnue("--nimportequoi")},
+        Cas{"-- seul : comme rien",           {"--"},                            Suite::Lancer, "", {}, true},
+        Cas{"-- puis -x",                     {"--", "-x"},                      Suite::Erreur, EnTrop("-x")},
+        Cas{"-- puis --help",                 {"--", "--help"},                  Suite::Erreur, EnTrop("--help")},
+        Cas{"-- puis un argument",            {"--", "fichier.txt", "-x"},       Suite::Erreur, EnTrop("fichier.txt")},
+        Cas{"option transmise puis --",       {"-reverse", "--"},                Suite::Lancer, "", {{"reverse", ""}}, true},
+        Cas{"-- comme valeur",                {"-qwindowtitle", "--"},           Suite::Lancer, "", {{"qwindowtitle", "--"}}},
+        Cas{"-platform offscreen",            {"-platform", "offscreen"},        Suite::Lancer, "", {{"platform", "offscreen"}}},
+        Cas{"--platform offscreen",           {"--platform", "offscreen"},       Suite::Lancer, "", {{"platform", "offscreen"}}},
+        Cas{"-platform sans valeur",          {"-platform"},                     Suite::Erreur, SansValeur("-platform")},
+        Cas{"--platform sans valeur",         {"--platform"},                    Suite::Erreur, SansValeur("--platform")},
+        Cas{"-platform=xcb : pas de forme =", {"-platform=xcb"},                 Suite::Erreur, Inconnue("-platform=xcb")},
+        Cas{"-reverse=1 : pas de forme =",    {"-reverse=1"},                    Suite::Erreur, Inconnue("-reverse=1")},
+        Cas{"-=x : un nom vide",               {"-=x"},                           Suite::Erreur, Inconnue("-=x")},
+        Cas{"la valeur n'est pas lue",        {"-qwindowtitle", "--help"},       Suite::Lancer, "", {{"qwindowtitle", "--help"}}},
+        Cas{"la valeur n'est pas en trop",    {"-style", "Fusion"},              Suite::Lancer, "", {{"style", "Fusion"}}},
+        Cas{"-style=Fusion",                  {"-style=Fusion"},                 Suite::Lancer, "", {{"style", "Fusion"}}},
+        Cas{"--style=Fusion",                 {"--style=Fusion"},                Suite::Lancer, "", {{"style", "Fusion"}}},
+        Cas{"-style= : valeur vide",          {"-style="},                       Suite::Lancer, "", {{"style", ""}}},
+        Cas{"-style=a=b : le premier =",      {"-style=a=b"},                    Suite::Lancer, "", {{"style", "a=b"}}},
+        Cas{"options sans valeur",            {"-reverse", "-widgetcount", "-nograb"}, Suite::Lancer, "", {{"reverse", ""}, {"widgetcount", ""}, {"nograb", ""}}},
+        Cas{"option sans valeur puis argument", {"-reverse", "droite"},          Suite::Erreur, EnTrop("droite")},
+        Cas{"-display :3",                    {"-display", ":3"},                Suite::Lancer, "", {{"display", ":3"}}},
+        Cas{"option transmise puis inconnue", {"-reverse", "--nimportequoi"},    Suite::Erreur, Inconnue("--nimportequoi")},
+        Cas{"option transmise puis version",  {"-platform", "xcb", "--version"}, Suite::Version, ""},
+    };
     // clang-format on
+    for (const Cas& c : cas)
+        SUBCASE(c.Nom) {
+            Verifier(c, Transmises);
+        }
 }
 
-void TestLigneCommande::lire() {
-    QFETCH(QStringList, options);
-    QFETCH(Commande::Suite, suite);
-    QFETCH(QString, nomme);
-    QFETCH(bool, plateforme);
-    QFETCH(QString, ecran);
-
-    const Commande lue = Lire(options);
-    QCOMPARE(lue.Faire, suite);
-    if (suite == Commande::Suite::Erreur) {
-        const QString message = Texte(lue.Erreur);
-        QVERIFY2(message.startsWith(QStringLiteral("velquin : ")), qPrintable(message));
-        QVERIFY2(message.contains(nomme), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("« velquin --help »")), qPrintable(message));
-    } else {
-        QVERIFY(lue.Erreur.empty());
-    }
-    if (suite == Commande::Suite::Lancer) {
-        QCOMPARE(lue.PlateformeChoisie, plateforme);
-        QCOMPARE(Texte(lue.Ecran), ecran);
-    }
-}
-
-// Ce que l'aide doit dire, ligne par ligne.
-void TestLigneCommande::aide_data() {
-    QTest::addColumn<QString>("ligne");
+// L'édition sans boîte à outils qui relise argv : ces options n'ont pas de sens.
+TEST_CASE("sans options transmises, ce sont des erreurs d'usage") {
     // clang-format off
-    QTest::newRow("usage")            << "Usage : velquin [options]";
-    QTest::newRow("-h, --help")       << "-h, --help ";
-    QTest::newRow("-v, --version")    << "-v, --version ";
-    QTest::newRow("-platform")        << "-platform NOM ";
-    QTest::newRow("-style")           << "-style NOM ";
-    QTest::newRow("-reverse")         << "-reverse ";
-    QTest::newRow("-qwindowgeometry") << "-qwindowgeometry GÉOMÉTRIE ";
-    QTest::newRow("ce que fait Velquin") << "Velquin vous dit combien vous pouvez emprunter";
-    QTest::newRow("la lecture")       << "(« 4,5 », « 4.5 »,\n« 1 000,50 », « 2,5E-2 ») et une zone vide vaut 0.";
-    QTest::newRow("codes de sortie")  << "0 fin normale, aide ou version ; 1 aucun affichage disponible ;\n2 erreur d'usage";
-    QTest::newRow("où écrire")        << "Pour écrire aux auteurs : moi@exemple.fr\n";
+    const std::array cas{
+        Cas{"rien",           {},                          Suite::Lancer, ""},
+        Cas{"--",             {"--"},                      Suite::Lancer, "", {}, true},
+        Cas{"--help",         {"--help"},                  Suite::Aide, ""},
+        Cas{"-platform xcb",  {"-platform", "xcb"},        Suite::Erreur, Inconnue("-platform")},
+        Cas{"-reverse",       {"-reverse"},                Suite::Erreur, Inconnue("-reverse")},
+        Cas{"-style=Fusion",  {"-style=Fusion"},           Suite::Erreur, Inconnue("-style=Fusion")},
+    };
     // clang-format on
+    for (const Cas& c : cas)
+        SUBCASE(c.Nom) {
+            Verifier(c, {});
+        }
 }
 
-void TestLigneCommande::aide() {
-    QFETCH(QString, ligne);
-    const QString aide = Texte(TexteAide("velquin", "moi@exemple.fr"));
-    QVERIFY2(aide.contains(ligne), qPrintable(aide));
-    QVERIFY(aide.endsWith(QLatin1Char('\n')));
+TEST_CASE("la valeur transmise est la dernière donnée") {
+    const Commande lue =
+        Lire({"-platform", "a", "-display", ":1", "-style=b", "-platform", "c"}, Transmises);
+    REQUIRE(ValeurTransmise(lue, "platform"));
+    CHECK(*ValeurTransmise(lue, "platform") == "c");
+    REQUIRE(ValeurTransmise(lue, "style"));
+    CHECK(*ValeurTransmise(lue, "style") == "b");
+    CHECK(ValeurTransmise(lue, "reverse") == nullptr);
+    const Commande vide = Lire({"-platform", ""}, Transmises);
+    REQUIRE(ValeurTransmise(vide, "platform"));
+    CHECK(ValeurTransmise(vide, "platform")->empty());
 }
 
-QTEST_APPLESS_MAIN(TestLigneCommande)
-#include "tst_ligne_commande.moc"
+TEST_CASE("l'aide") {
+    const std::string aide = TexteAide("velquin", "moi@exemple.fr");
+    // clang-format off
+    const std::array<std::pair<const char*, std::string_view>, 8> lignes{{
+        {"usage",               "Usage : velquin [options]\n"},
+        {"-h, --help",          "\n  -h, --help                  Affiche cette aide et quitte.\n"},
+        {"-v, --version",       "\n  -v, --version               Affiche la version et quitte.\n"},
+        {"ce que fait Velquin", "Velquin vous dit combien vous pouvez emprunter"},
+        {"la lecture",          "(« 4,5 », « 4.5 »,\n« 1 000,50 », « 2,5E-2 ») et une zone vide vaut 0.\n"},
+        {"codes de sortie",     "0 fin normale, aide ou version ; 1 aucun affichage disponible,\n"},
+        {"usage, code 2",       "; 2 erreur d'usage (option inconnue ou\nargument en trop).\n"},
+        {"où écrire",           "\nPour écrire aux auteurs : moi@exemple.fr\n"},
+    }};
+    // clang-format on
+    for (const auto& [nom, ligne] : lignes)
+        SUBCASE(nom) {
+            CAPTURE(aide);
+            CHECK(aide.find(ligne) != std::string::npos);
+        }
+    SUBCASE("l'adresse finit le texte") {
+        CHECK(aide.ends_with("moi@exemple.fr\n"));
+    }
+    SUBCASE("le paragraphe des options transmises, entre deux lignes vides") {
+        const std::string avec = TexteAide("velquin", "moi@exemple.fr", "Autres options :\n");
+        CHECK(aide.find("et quitte.\n\nLes nombres") != std::string::npos);
+        CHECK(avec.find("et quitte.\n\nAutres options :\n\nLes nombres") != std::string::npos);
+    }
+}

@@ -28,9 +28,18 @@ struct Constat {
     bool autreDetruite = false;
     bool droiteAGauche = false;
     QString style;
-    QString copier; // un texte de Qt, traduit ou non
+    QString copier;        // un texte de Qt, traduit ou non
+    QStringList arguments; // ce qu'il reste d'argv une fois Qt servi
 };
 Constat constat;
+
+// Les messages de Qt que l'essai reçoit, et si la sonde doit en émettre un une fois montrée.
+QStringList recus;
+bool parler = false;
+bool entenduAussitot = false;
+void Noter(QtMsgType, const QMessageLogContext&, const QString& message) {
+    recus.append(message);
+}
 
 enum class Fin { Fermeture, FermetureAvecUneAutre, Arret, ArretAvecUneAutre, SortieAvecUneAutre };
 Fin fin = Fin::Fermeture;
@@ -63,6 +72,11 @@ protected:
         constat.droiteAGauche = QApplication::isRightToLeft();
         constat.style = QApplication::style()->name();
         constat.copier = QCoreApplication::translate("QLineEdit", "&Copy");
+        constat.arguments = QCoreApplication::arguments();
+        if (parler) {
+            qWarning("la sonde parle");
+            entenduAussitot = recus.contains(QStringLiteral("la sonde parle"));
+        }
         switch (fin) {
         case Fin::Arret:
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -124,6 +138,7 @@ private slots:
     void demarrer();
     void optionsDeQt_data();
     void optionsDeQt();
+    void messagesDeQt();
 };
 
 void TestDemarrage::demarrer_data() {
@@ -172,7 +187,9 @@ void TestDemarrage::optionsDeQt_data() {
     // style, et celles à -reverse viennent en dernier.
     // clang-format off
     QTest::newRow("aucune")                    << QStringList{}                                                                      << false << QStringLiteral("fusion");
+    QTest::newRow("-- : comme aucune")         << QStringList{QStringLiteral("--")}                                                  << false << QStringLiteral("fusion");
     QTest::newRow("-style windows")            << QStringList{QStringLiteral("-style"), QStringLiteral("windows")}                   << false << QStringLiteral("windows");
+    QTest::newRow("-style windows --")         << QStringList{QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("--")} << false << QStringLiteral("windows");
     QTest::newRow("-style fusion -reverse")    << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")} << true << QStringLiteral("fusion");
     QTest::newRow("--reverse --style=windows") << QStringList{QStringLiteral("--reverse"), QStringLiteral("--style=windows")}         << true  << QStringLiteral("windows");
     // clang-format on
@@ -189,6 +206,25 @@ void TestDemarrage::optionsDeQt() {
     QVERIFY(constat.montree);
     QCOMPARE(constat.droiteAGauche, droiteAGauche);
     QCOMPARE(constat.style, style);
+    // Qt a retiré ses options, et le « -- » final n'est pas arrivé jusqu'à lui.
+    QCOMPARE(constat.arguments, QStringList{QStringLiteral("tst_demarrage")});
+}
+
+// Ceux de la construction de l'application arrivent, et ceux d'après arrivent aussitôt.
+void TestDemarrage::messagesDeQt() {
+    constat = {};
+    fin = Fin::Fermeture;
+    recus.clear();
+    parler = true;
+    entenduAussitot = false;
+    const QtMessageHandler avant = qInstallMessageHandler(Noter);
+    const int code = Lancer({QStringLiteral("-style"), QStringLiteral("nimportequel")});
+    qInstallMessageHandler(avant);
+    parler = false;
+    QCOMPARE(code, 0);
+    QVERIFY2(entenduAussitot, qPrintable(recus.join(QLatin1Char('\n'))));
+    QVERIFY2(recus.filter(QStringLiteral("nimportequel")).size() == 1,
+             qPrintable(recus.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(TestDemarrage)

@@ -5,40 +5,88 @@
 // Le programme lui-même, lancé comme depuis un terminal sans session graphique (SSH, script).
 #include "Configuration.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <unistd.h>
+
+namespace {
+
+// Le texte entier de --help, tel que la construction l'attend.
+QString AideAttendue() {
+    QFile fichier(QStringLiteral(VELQUIN_AIDE));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QStringLiteral("(%1 illisible)").arg(fichier.fileName());
+    return QString::fromUtf8(fichier.readAll());
+}
+
+QProcessEnvironment SansAffichage(const QStringList& ajouts) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(nom));
+    for (const QString& variable : ajouts)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    return env;
+}
+
+enum class Sortie { Pleine, Fermee };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sortie)
 
 class TestLancement : public QObject {
     Q_OBJECT
 private slots:
     void lancer_data();
     void lancer();
+    void sortieImpossible_data();
+    void sortieImpossible();
 };
 
 void TestLancement::lancer_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("environnement"); // NOM=valeur ajoutés
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("sortie");  // début de la sortie standard
-    QTest::addColumn<QString>("erreurs"); // début de la sortie d'erreur
+    QTest::addColumn<QString>("sortie");  // la sortie standard entière
+    QTest::addColumn<QString>("erreurs"); // la sortie d'erreur entière
     const QString version = QStringLiteral("Velquin %1\n").arg(QLatin1String(VersionProgramme));
-    const QString usage = QStringLiteral("Usage : velquin [options]\n");
+    const QString usage = AideAttendue();
     const QString sansAffichage =
         QStringLiteral("Velquin est un programme graphique : aucun affichage n'est disponible (ni "
                        "X11 ni Wayland).\n");
+    auto echec = [](const char* plateforme) {
+        return QStringLiteral("Velquin est un programme graphique : la plateforme d'affichage "
+                              "« %1 » n'a pas pu démarrer.\n")
+            .arg(QLatin1String(plateforme));
+    };
+    auto usageErrone = [](const QString& premiere) {
+        return QStringLiteral("velquin : %1\nEssayez « velquin --help » pour la liste des "
+                              "options.\n")
+            .arg(premiere);
+    };
+    const QString inconnue = usageErrone(QStringLiteral("option inconnue « --nimportequoi »."));
     const QStringList rien;
     // clang-format off
     QTest::newRow("--version")                   << QStringList{"--version"}       << rien                                     << 0 << version << "";
     QTest::newRow("-v")                          << QStringList{"-v"}              << rien                                     << 0 << version << "";
     QTest::newRow("--help")                      << QStringList{"--help"}          << rien                                     << 0 << usage   << "";
     QTest::newRow("-h")                          << QStringList{"-h"}              << rien                                     << 0 << usage   << "";
-    QTest::newRow("--nimportequoi")              << QStringList{"--nimportequoi"}  << rien                                     << 2 << ""      << "velquin : option inconnue « --nimportequoi ».\nEssayez « velquin --help »";
-    QTest::newRow("argument en trop")            << QStringList{"fichier.txt"}     << rien                                     << 2 << ""      << "velquin : argument en trop « fichier.txt »";
-    QTest::newRow("option inconnue, affichage là") << QStringList{"--nimportequoi"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""      << "velquin : option inconnue";
+    QTest::newRow("--nimportequoi")              << QStringList{"--nimportequoi"}  << rien                                     << 2 << ""      << inconnue;
+    QTest::newRow("argument en trop")            << QStringList{"fichier.txt"}     << rien                                     << 2 << ""      << usageErrone("argument en trop « fichier.txt » : le programme n'en prend aucun.");
+    QTest::newRow("option inconnue, affichage là") << QStringList{"--nimportequoi"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""      << inconnue;
     QTest::newRow("velquin seul")                << rien                           << rien                                     << 1 << ""      << sansAffichage;
+    QTest::newRow("-- : comme velquin seul")     << QStringList{"--"}              << rien                                     << 1 << ""      << sansAffichage;
+    QTest::newRow("-- puis -x")                  << QStringList{"--", "-x"}        << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""      << usageErrone("argument en trop « -x » : le programme n'en prend aucun.");
     QTest::newRow("DISPLAY mort")                << rien                           << QStringList{"DISPLAY=:4799"}             << 1 << ""      << sansAffichage;
     QTest::newRow("-display mort")               << QStringList{"-display", ":4799"} << rien                                   << 1 << ""      << sansAffichage;
     QTest::newRow("WAYLAND_DISPLAY sans prise")  << rien                           << QStringList{"WAYLAND_DISPLAY=nulle-part", "XDG_RUNTIME_DIR=/tmp"} << 1 << "" << sansAffichage;
+    QTest::newRow("DISPLAY distant disparu")     << rien                           << QStringList{"DISPLAY=localhost:10.0"}    << 1 << ""      << sansAffichage;
+    QTest::newRow("-display distant disparu")    << QStringList{"-display", "localhost:79"} << rien                            << 1 << ""      << sansAffichage;
+    QTest::newRow("QT_QPA_PLATFORM inconnue")    << rien                           << QStringList{"QT_QPA_PLATFORM=bogus"}     << 1 << ""      << echec("bogus");
+    QTest::newRow("-platform inconnue")          << QStringList{"-platform", "bogus"} << rien                                  << 1 << ""      << echec("bogus");
+    QTest::newRow("-platform l'emporte")         << QStringList{"--platform", "bogus"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 1 << "" << echec("bogus");
+    QTest::newRow("-platform xcb sans DISPLAY")  << QStringList{"-platform", "xcb"} << rien                                    << 1 << ""      << echec("xcb");
     QTest::newRow("options de Qt puis version")  << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowgeometry", "700x319+0+0", "--version"} << rien << 0 << version << "";
     // clang-format on
 }
@@ -50,24 +98,48 @@ void TestLancement::lancer() {
     QFETCH(QString, sortie);
     QFETCH(QString, erreurs);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(nom));
-    for (const QString& variable : environnement)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess velquin;
-    velquin.setProcessEnvironment(env);
+    velquin.setProcessEnvironment(SansAffichage(environnement));
     velquin.start(QStringLiteral(VELQUIN), options);
     // Une fenêtre ouverte à tort ne finirait jamais : la borne est large, ce n'est pas une mesure.
     QVERIFY(velquin.waitForFinished(30000));
     const QString lueSortie = QString::fromUtf8(velquin.readAllStandardOutput());
     const QString lueErreurs = QString::fromUtf8(velquin.readAllStandardError());
+    // Un abort() de Qt serait une sortie par signal, avec fichier core.
     QCOMPARE(velquin.exitStatus(), QProcess::NormalExit);
     QCOMPARE(velquin.exitCode(), code);
-    QVERIFY2(sortie.isEmpty() ? lueSortie.isEmpty() : lueSortie.startsWith(sortie),
-             qPrintable(lueSortie));
-    QVERIFY2(erreurs.isEmpty() ? lueErreurs.isEmpty() : lueErreurs.startsWith(erreurs),
-             qPrintable(lueErreurs));
+    QCOMPARE(lueSortie, sortie);
+    QCOMPARE(lueErreurs, erreurs);
+}
+
+// Rien n'a pu être écrit : ce n'est pas un succès, comme pour les outils standard.
+void TestLancement::sortieImpossible_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Sortie>("maniere");
+    // clang-format off
+    QTest::newRow("--help >/dev/full")    << QStringList{"--help"}    << Sortie::Pleine;
+    QTest::newRow("--version >/dev/full") << QStringList{"--version"} << Sortie::Pleine;
+    QTest::newRow("--help >&-")           << QStringList{"--help"}    << Sortie::Fermee;
+    QTest::newRow("-v >&-")               << QStringList{"-v"}        << Sortie::Fermee;
+    // clang-format on
+}
+
+void TestLancement::sortieImpossible() {
+    QFETCH(QStringList, options);
+    QFETCH(Sortie, maniere);
+
+    QProcess velquin;
+    velquin.setProcessEnvironment(SansAffichage({}));
+    if (maniere == Sortie::Pleine)
+        velquin.setStandardOutputFile(QStringLiteral("/dev/full"));
+    else
+        velquin.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    velquin.start(QStringLiteral(VELQUIN), options);
+    QVERIFY(velquin.waitForFinished(30000));
+    QCOMPARE(velquin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(velquin.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(velquin.readAllStandardError()),
+             QStringLiteral("velquin : impossible d'écrire sur la sortie standard.\n"));
 }
 
 QTEST_APPLESS_MAIN(TestLancement)

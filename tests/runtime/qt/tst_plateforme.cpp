@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/qt/Plateforme.h"
 #include "runtime/LigneCommande.h"
+#include "runtime/qt/Plateforme.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,8 +122,10 @@ void TestPlateforme::choisir() {
         waylandDisplay = dossier_.filePath(QStringLiteral("wayland-essai"));
 
     Commande commande;
-    commande.PlateformeChoisie = plateformeEnOption;
-    commande.Ecran = ecran(optionDisplay);
+    if (plateformeEnOption)
+        commande.Transmises.push_back({"platform", "xcb"});
+    if (!optionDisplay.isEmpty())
+        commande.Transmises.push_back({"display", ecran(optionDisplay)});
     const Environnement environnement{qtQpaPlatform.toStdString(), ecran(display),
                                       waylandDisplay.toStdString(),
                                       avecDossier ? dossier_.path().toStdString() : "", false};
