@@ -8,9 +8,9 @@
 # silence, ses fichiers, son raccourci et son entrée de désinstallation vérifiés, le programme
 # installé lancé, puis retiré en silence sans rien laisser (fichiers et registre comparés à
 # l'état d'avant). Demande un préfixe Wine à soi (WINEPREFIX) et un écran (DISPLAY).
-#   sh tests/windows/installeur.sh CPackConfig.cmake demarre_velquin.exe
+#   sh tests/windows/installeur.sh CPackConfig.cmake demarre_velquin.exe titre_installeur.exe
 set -eu
-config=$1 demarre=$2
+config=$1 demarre=$2 titre=$3
 : "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_windows.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_windows.sh lance Xvfb)}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
@@ -38,6 +38,11 @@ c=$WINEPREFIX/drive_c
 dossier="$c/Program Files/Velquin"
 menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Velquin"
 cle='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velquin'
+
+# En français : le titre de l'assistant, ouvert puis arrêté avant toute page.
+titre_lu=$(wine "$titre" "$installeur" | tr -d '\r') || echec "l'assistant ne s'ouvre pas"
+[ "$titre_lu" = "Installation de Velquin" ] || echec "l'assistant s'intitule « $titre_lu »"
+wineserver -w
 
 . "$(dirname "$0")/etat_wine.sh"
 etat_wine "$temp/avant"
