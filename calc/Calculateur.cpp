@@ -20,11 +20,16 @@ Resultats Refus(std::string_view message) {
     return {std::string(message), {}};
 }
 
+// Le libellé du taux dit « en % » ; une mensualité se tape souvent avec son « € ».
+constexpr Suffixe SuffixeDuTaux = Suffixe::PourCent;
+constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Euro;
+constexpr Suffixe SuffixeDeLaDuree = Suffixe::Aucun;
+
 } // namespace
 
 void Calculateur::ChangerTaux(std::string_view texte) {
     tauxTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDuTaux);
     tauxAnnuel_ = lu.Valeur;
     tauxAmbigu_ = lu.Ambigu;
     tauxMensuel_ = tauxAnnuel_ / 1200;
@@ -32,16 +37,18 @@ void Calculateur::ChangerTaux(std::string_view texte) {
 
 void Calculateur::ChangerMensualite(std::string_view texte) {
     mensualiteTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDeLaMensualite);
     mensualite_ = lu.Valeur;
     mensualiteAmbigue_ = lu.Ambigu;
+    mensualiteMinuscule_ = lu.Minuscule;
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) {
     dureeTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, Suffixe::Aucun);
+    const Lecture lu = LireSaisie(texte, SuffixeDeLaDuree);
     nbUnites_ = lu.Valeur;
     dureeAmbigue_ = lu.Ambigu;
+    dureeMinuscule_ = lu.Minuscule;
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -61,10 +68,14 @@ Resultats Calculateur::Calculer() const {
         return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
 
     Arrondis a;
-    if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
-        a = ArrondirExact(LireDecimales(tauxTexte_, Suffixe::Aucun),
-                          LireDecimales(mensualiteTexte_, Suffixe::Aucun),
-                          LireDecimales(dureeTexte_, Suffixe::Aucun), moisParUnite_);
+    const bool vite = ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a);
+    // Le chemin rapide prend un zéro pour un zéro tapé ; il ne tranche alors qu'une entrée hors
+    // des doubles, qui passe la limite avant tout.
+    const bool zeroDouteux = mensualiteMinuscule_ || dureeMinuscule_;
+    if (!vite || (zeroDouteux && a.Raison != Echec::TropGrand))
+        a = ArrondirExact(LireDecimales(tauxTexte_, SuffixeDuTaux),
+                          LireDecimales(mensualiteTexte_, SuffixeDeLaMensualite),
+                          LireDecimales(dureeTexte_, SuffixeDeLaDuree), moisParUnite_);
     switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);

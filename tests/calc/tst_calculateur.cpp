@@ -77,7 +77,7 @@ TEST_CASE("résultats") {
         Resultat{"taux minuscule", {"1e-9", "1000", "20", annee}, "240 000,000", "0,000"},
         Resultat{"durée négative", {"5", "1000", "-1", annee}, "-12 278,855", "278,855"},
         Resultat{"taux illisible", {"12abc", "1000", "20", annee}, illisible[0], ""},
-        Resultat{"mensualité illisible", {"5", "1000 €", "20", annee}, illisible[1], ""},
+        Resultat{"mensualité illisible", {"5", "1000 $", "20", annee}, illisible[1], ""},
         Resultat{"durée illisible", {"5", "1000", "vingt", annee}, illisible[2], ""},
         Resultat{"le taux d'abord", {"x", "y", "z", annee}, illisible[0], ""},
         Resultat{"mensualité collée avec sa fin de ligne", {"5", "1000\n", "20", annee}, "151 525,313", "88 474,687"},

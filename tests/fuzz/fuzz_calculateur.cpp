@@ -254,8 +254,8 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
             // Chaque montant affiché face au calcul en haute précision depuis les décimales
             // tapées, sans le chemin rapide.
             const Arrondis exact =
-                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::Aucun),
-                              LireDecimales(c.TexteMensualite(), Suffixe::Aucun),
+                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::PourCent),
+                              LireDecimales(c.TexteMensualite(), Suffixe::Euro),
                               LireDecimales(c.TexteDuree(), Suffixe::Aucun), c.MoisParUnite());
             if (exact.Raison == Echec::TauxImpossible)
                 message = Message::TauxImpossible;
@@ -315,8 +315,8 @@ Operation Choisir(unsigned char octet) {
 }
 
 // Ce que chaque zone admet derrière son nombre.
-constexpr Suffixe SuffixeDuTaux = Suffixe::Aucun;
-constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Aucun;
+constexpr Suffixe SuffixeDuTaux = Suffixe::PourCent;
+constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Euro;
 
 void Executer(Calculateur& c, Ambiguites& ambigues, Operation operation, std::string_view texte) {
     const Valeurs avant(c);

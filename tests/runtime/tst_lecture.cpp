@@ -30,6 +30,16 @@ struct Refuse {
     std::string texte;
 };
 
+// Un texte lu dans une zone qui admet un symbole derrière son nombre ; NaN : illisible.
+struct Symbole {
+    std::string nom;
+    std::string texte;
+    Suffixe suffixe;
+    double valeur;
+};
+
+constexpr double illisible = std::numeric_limits<double>::quiet_NaN();
+
 // Les trois zones tapées, dans l'ordre du formulaire, l'unité restant « Année ».
 struct Saisie {
     std::string nom;
@@ -223,6 +233,58 @@ TEST_CASE("un texte qui n'est un nombre d'aucune façon n'est pas ambigu") {
     }
 }
 
+TEST_CASE("le taux peut finir par « % », la mensualité par « € », et rien d'autre") {
+    constexpr Suffixe pourCent = Suffixe::PourCent;
+    constexpr Suffixe euro = Suffixe::Euro;
+    constexpr Suffixe aucun = Suffixe::Aucun;
+    // clang-format off
+    const auto lignes = std::to_array<Symbole>({
+        {"taux et pour cent", "4,5 %", pourCent, 4.5},
+        {"pour cent collé", "5%", pourCent, 5.0},
+        {"pour cent après une espace fine insécable", "4,5\u202F%", pourCent, 4.5},
+        {"pour cent après une espace insécable", "4,5\u00A0%", pourCent, 4.5},
+        {"taux négatif en pour cent", "-2 %", pourCent, -2.0},
+        {"pour cent derrière un exposant", "5e-1%", pourCent, 0.5},
+        {"pour cent entouré de blancs", " \t5 %\r\n", pourCent, 5.0},
+        {"pour cent puis invisible", "5 %\u200B", pourCent, 5.0},
+        {"milliers et euro", "1 000 €", euro, 1000.0},
+        {"euro collé", "1000€", euro, 1000.0},
+        {"milliers, décimales et euro", "1 000,00 €", euro, 1000.0},
+        {"euro après une espace fine", "1 000\u2009€", euro, 1000.0},
+        {"sans symbole", "1000", euro, 1000.0},
+        {"euro dans le taux", "5 €", pourCent, illisible},
+        {"pour cent dans la mensualité", "1000 %", euro, illisible},
+        {"pour cent dans la durée", "20%", aucun, illisible},
+        {"euro dans la durée", "20 €", aucun, illisible},
+        {"deux pour cent", "5%%", pourCent, illisible},
+        {"pour cent, blanc, pour cent", "5 % %", pourCent, illisible},
+        {"deux euros", "1000 € €", euro, illisible},
+        {"pour cent devant", "% 5", pourCent, illisible},
+        {"euro devant", "€1000", euro, illisible},
+        {"pour cent seul", "%", pourCent, illisible},
+        {"euro seul après un blanc", " €", euro, illisible},
+        {"signe et pour cent seuls", "-%", pourCent, illisible},
+        {"deux blancs avant pour cent", "5  %", pourCent, illisible},
+        {"tabulation avant pour cent", "5\t%", pourCent, illisible},
+        {"fin de ligne avant euro", "1000\n€", euro, illisible},
+        {"invisible avant pour cent", "5\u200B%", pourCent, illisible},
+        {"pour cent au milieu", "4%,5", pourCent, illisible},
+        {"blanc des milliers inachevé avant euro", "1 00 €", euro, illisible},
+        {"euro en lettres", "1000 EUR", euro, illisible},
+    });
+    // clang-format on
+    for (const Symbole& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        const Lecture lu = LireSaisie(l.texte, l.suffixe);
+        CHECK_FALSE(lu.Ambigu);
+        if (std::isnan(l.valeur))
+            CHECK(std::isnan(lu.Valeur));
+        else
+            CHECK(lu.Valeur == l.valeur);
+    }
+}
+
 TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     // clang-format off
     const auto lignes = std::to_array<Accepte>({
@@ -240,6 +302,52 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     }
 }
 
+TEST_CASE("un nombre non nul lu 0 le dit") {
+    struct Zero {
+        std::string nom;
+        std::string texte;
+        bool minuscule;
+    };
+    // clang-format off
+    const auto lignes = std::to_array<Zero>({
+        {"sous les doubles", "1e-400", true},
+        {"sous les doubles, négatif", "-1e-44530", true},
+        {"décimales puis exposant", "0,001e-330", true},
+        {"400 zéros décimaux", "0," + Repete('0', 400) + "1e5", true},
+        {"sous-normal", "1e-310", false},
+        {"zéro", "0", false},
+        {"zéro négatif", "-0", false},
+        {"zéro et décimales", "0,000", false},
+        {"zéro et exposant", "0e5", false},
+        {"zéro décimal sous les doubles", "0,0e-400", false},
+        {"vide", "", false},
+    });
+    // clang-format on
+    for (const Zero& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(LireSaisie(l.texte, Suffixe::Aucun).Minuscule == l.minuscule);
+    }
+}
+
+TEST_CASE("une mensualité ou une durée lue 0 mais non nulle n'est pas un zéro tapé") {
+    // clang-format off
+    const auto lignes = std::to_array<Saisie>({
+        {"mensualité sous les doubles, taux impossible", "-2400", "-1e-44530", "10", Message::TauxImpossible, ""},
+        {"durée sous les doubles, taux impossible", "-2400", "1000", "1e-400", Message::TauxImpossible, ""},
+        {"mensualité nulle, taux impossible", "-2400", "-0", "10", "0,000", "0,000"},
+        {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", Message::TropGrand, ""},
+        {"mensualité sous les doubles, puissance immense", "100", "1e-1000", "-2400", "-168,982", "168,982"},
+        {"mensualité sous les doubles, puissance trop grande", "100", "1e-1000", "-2500", Message::TropGrand, ""},
+        {"mensualité sous les doubles, puissance trop petite", "100", "1e-1000", "-1500", "0,000", "0,000"},
+    });
+    // clang-format on
+    for (const Saisie& l : lignes) {
+        CAPTURE(l.nom);
+        Verifier(l);
+    }
+}
+
 TEST_CASE("la zone lue de deux façons le dit") {
     // clang-format off
     const auto lignes = std::to_array<Saisie>({
@@ -254,6 +362,17 @@ TEST_CASE("la zone lue de deux façons le dit") {
         {"durée et sa tabulation de cellule", "5", "1000", "20\t", Annuite, Interets},
         {"mensualité à l'espace fine", "5", "1\u2009000", "20", Annuite, Interets},
         {"mensualité au point et quatre décimales", "5", "1000.0000", "20", Annuite, Interets},
+        {"taux en pour cent", "5 %", "1000", "20", Annuite, Interets},
+        {"taux en pour cent collé", "5%", "1000", "20", Annuite, Interets},
+        {"mensualité en euros", "5", "1 000,00 €", "20", Annuite, Interets},
+        {"mensualité en euros collés", "5", "1000€", "20", Annuite, Interets},
+        {"taux en euros", "5 €", "1000", "20", Message::TauxIllisible, ""},
+        {"mensualité en pour cent", "5", "1000 %", "20", Message::MensualiteIllisible, ""},
+        {"durée en pour cent", "5", "1000", "20 %", Message::DureeIllisible, ""},
+        {"durée en euros", "5", "1000", "20 €", Message::DureeIllisible, ""},
+        {"deux pour cent au taux", "5%%", "1000", "20", Message::TauxIllisible, ""},
+        {"mensualité ambiguë en euros", "5", "1.000 €", "20", Message::MensualiteAmbigue, ""},
+        {"taux ambigu en pour cent", "4.125 %", "1000", "20", Message::TauxAmbigu, ""},
     });
     // clang-format on
     for (const Saisie& l : lignes) {

@@ -6,6 +6,7 @@
 #include "resources/qt/Icone.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -51,6 +52,8 @@ private slots:
     void choisirMois();
     void collagesAutourDUnNombre_data();
     void collagesAutourDUnNombre();
+    void longsTextesLusEntiers_data();
+    void longsTextesLusEntiers();
     void uneModificationDePlus_data();
     void uneModificationDePlus();
     void saisiesSansEffet_data();
@@ -237,7 +240,7 @@ void TestForm1::calcul_data() {
     QTest::newRow("taux à virgule") << "4,5" << "800" << "15" << false << "104 576,081" << "39 423,919";
     QTest::newRow("durée à virgule") << "5" << "1000" << "1,5" << false << "17 306,867" << "693,133";
     QTest::newRow("taux négatif") << "-2" << "1000" << "10" << false << "132 963,941" << "-12 963,941";
-    QTest::newRow("taux illisible") << "5%" << "1000" << "20" << false << "Taux illisible" << "";
+    QTest::newRow("taux illisible") << "% 5" << "1000" << "20" << false << "Taux illisible" << "";
     QTest::newRow("demi tapé, arrondi loin de zéro") << "0" << "1000,0625" << "1" << true << "1 000,063" << "0,000";
     QTest::newRow("demi tapé qui passe au million") << "0" << "1999999,9995" << "1" << true << "2 000 000,000" << "0,000";
     QTest::newRow("juste sous le demi") << "0" << "1000,0624" << "1" << true << "1 000,062" << "0,000";
@@ -318,6 +321,49 @@ void TestForm1::collagesAutourDUnNombre() {
     o.Montant->setFocus();
     QTest::keySequence(o.Montant, QKeySequence::Paste);
     QCOMPARE(o.Montant->text(), presse);
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), emprunt);
+}
+
+void TestForm1::longsTextesLusEntiers_data() {
+    QTest::addColumn<QString>("texte"); // mis dans Montant
+    QTest::addColumn<int>("voie"); // 0 collé, 1 écrit par l'accessibilité, 2 inséré par elle
+    QTest::addColumn<QString>("emprunt");
+    // Le nombre est à la fin : couper le texte en ferait un autre, ou zéro.
+    const QString quaranteMille = QString(39996, u'0') + QStringLiteral("1000");
+    const QString justeAuDela = QString(32766, u'0') + QStringLiteral("1000");
+    const QString illisible = QString(39996, u'0') + QStringLiteral("10x0");
+    const char* voies[] = {"collé", "écrit par l'accessibilité", "inséré par l'accessibilité"};
+    for (int voie = 0; voie < 3; ++voie) {
+        QTest::addRow("40 000 caractères, %s", voies[voie])
+            << quaranteMille << voie << "151 525,313";
+        QTest::addRow("32 770 caractères, %s", voies[voie]) << justeAuDela << voie << "151 525,313";
+        QTest::addRow("40 000 caractères illisibles au bout, %s", voies[voie])
+            << illisible << voie << "Mensualité illisible";
+    }
+}
+
+void TestForm1::longsTextesLusEntiers() {
+    QFETCH(QString, texte);
+    QFETCH(int, voie);
+    QFETCH(QString, emprunt);
+
+    Ouverte o;
+    o.Taper(o.Pret, QStringLiteral("5"));
+    o.Taper(o.Duree, QStringLiteral("20"));
+    if (voie == 0) {
+        QApplication::clipboard()->setText(texte);
+        o.Montant->setFocus();
+        QTest::keySequence(o.Montant, QKeySequence::Paste);
+    } else {
+        QAccessibleInterface* zone = QAccessible::queryAccessibleInterface(o.Montant);
+        QVERIFY(zone && zone->editableTextInterface());
+        if (voie == 1)
+            zone->setText(QAccessible::Value, texte);
+        else
+            zone->editableTextInterface()->insertText(0, texte);
+    }
+    QCOMPARE(o.Montant->text().size(), texte.size());
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     QCOMPARE(o.Emprunt->text(), emprunt);
 }
@@ -496,7 +542,7 @@ void TestForm1::messagesDansLeResultat_data() {
     QTest::addColumn<QString>("mensualite");
     QTest::addColumn<QString>("duree");
     // clang-format off
-    QTest::newRow("taux illisible") << "5%" << "1000" << "20";
+    QTest::newRow("taux illisible") << "% 5" << "1000" << "20";
     QTest::newRow("mensualité illisible") << "5" << "mille" << "20";
     QTest::newRow("durée illisible") << "5" << "1000" << "vingt";
     QTest::newRow("taux impossible") << "-1200" << "1000" << "20";
@@ -528,7 +574,7 @@ void TestForm1::resultatLuParSonDebut_data() {
     QTest::newRow("montant trop long pour sa boîte") << "5" << "1e15" << "Emprunt" << "151 525 313";
     QTest::newRow("coût trop long pour sa boîte") << "5" << "1e15" << "Cout" << "88 474 686";
     QTest::newRow("montant qui tient dans sa boîte") << "5" << "1000" << "Emprunt" << "151 525,313";
-    QTest::newRow("message") << "5%" << "1000" << "Emprunt" << "Taux illisible";
+    QTest::newRow("message") << "% 5" << "1000" << "Emprunt" << "Taux illisible";
     // clang-format on
 }
 
