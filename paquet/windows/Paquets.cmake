@@ -43,16 +43,19 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # celle du système, ou l'anglais.
 set(modele ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 file(READ ${modele} texte)
-string(REGEX REPLACE "!insertmacro MUI_LANGUAGE \"English\"[^\n]*" "VELQUIN_LANGUE" texte "${texte}")
+string(REGEX REPLACE "!insertmacro MUI_LANGUAGE \"English\"[^\n]*" "VELQUIN_LANGUE"
+  texte "${texte}")
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"" "" texte "${texte}")
 string(REPLACE "VELQUIN_LANGUE" "!insertmacro MUI_LANGUAGE \"French\"" texte "${texte}")
 # Le désinstalleur retire aussi la clé de l'éditeur, vide, que l'installeur a créée.
-set(derniere "  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n")
+set(cle_editeur "Software\\@CPACK_PACKAGE_VENDOR@")
+set(derniere
+  "  DeleteRegKey /ifempty SHCTX \"${cle_editeur}\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n")
 string(FIND "${texte}" "${derniere}" position)
 if(position EQUAL -1)
   message(FATAL_ERROR "Le modèle NSIS de CMake a changé : pas de « ${derniere} »")
 endif()
-string(REPLACE "${derniere}" "${derniere}  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"\n"
+string(REPLACE "${derniere}" "${derniere}  DeleteRegKey /ifempty SHCTX \"${cle_editeur}\"\n"
   texte "${texte}")
 string(REGEX MATCHALL "MUI_LANGUAGE \"[A-Za-z]+\"" langues "${texte}")
 if(NOT langues STREQUAL "MUI_LANGUAGE \"French\"")
