@@ -48,8 +48,7 @@ wineserver -w
 etat_wine "$temp/avant"
 
 wine "$installeur" /S || echec "l'installation silencieuse échoue ($?)"
-# L'installeur se termine avant que le registre et les raccourcis ne soient tous écrits ?
-# wineserver -w attend la fin de tous les processus du préfixe.
+# Rien n'est regardé avant la fin de tous les processus du préfixe (wineserver -w).
 wineserver -w
 
 # Les fichiers : ceux que cpack a préparés, à l'octet près, plus le désinstalleur.
