@@ -17,7 +17,7 @@
 namespace {
 
 // Les feuilles ouvertes : à zéro, la boucle des messages s'arrête.
-int Ouvertes = 0;
+int FeuillesOuvertes = 0;
 
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
@@ -43,6 +43,10 @@ COLORREF Assombrir(COLORREF c) {
 
 } // namespace
 
+int Feuille::Ouvertes() {
+    return FeuillesOuvertes;
+}
+
 Feuille::~Feuille() {
     for (HFONT police : polices_)
         if (police)
@@ -54,10 +58,12 @@ Feuille::~Feuille() {
 void Feuille::Creer() {
     Enregistrer(classe_, &Procedure);
     const std::wstring titre = Large(titre_);
-    CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-    if (!fenetre_)
+    // fenetre_ est posée dès WM_NCCREATE, pour les messages qui précèdent le retour.
+    if (!CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                         this))
         return;
+    vivante_ = true;
     ppp_ = int(GetDpiForWindow(fenetre_));
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
@@ -72,15 +78,17 @@ void Feuille::Creer() {
 }
 
 void Feuille::Disposer() {
-    for (HFONT police : polices_)
-        if (police)
-            DeleteObject(police);
-    polices_.clear();
+    // Les anciennes polices ne partent qu'une fois les nouvelles données aux contrôles.
+    std::vector<HFONT> anciennes;
+    anciennes.swap(polices_);
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
         polices_.push_back(ligne.Fonte ? CreerPolice(*ligne.Fonte, ppp_) : nullptr);
         Placer(controles_[i], ligne, ppp_, polices_.back());
     }
+    for (HFONT police : anciennes)
+        if (police)
+            DeleteObject(police);
     RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
     SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
@@ -244,15 +252,18 @@ LRESULT CALLBACK Feuille::Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM
             static_cast<Feuille*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
         feuille->fenetre_ = fenetre;
         SetWindowLongPtrW(fenetre, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(feuille));
-        ++Ouvertes;
+        ++FeuillesOuvertes;
     }
     auto* feuille = reinterpret_cast<Feuille*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
     if (!feuille)
         return DefWindowProcW(fenetre, message, w, l);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(fenetre, GWLP_USERDATA, 0);
-        delete feuille;
-        if (--Ouvertes == 0)
+        // Une création manquée laisse l'objet à qui l'a demandée.
+        feuille->fenetre_ = nullptr;
+        if (feuille->vivante_)
+            delete feuille;
+        if (--FeuillesOuvertes == 0)
             PostQuitMessage(0);
         return DefWindowProcW(fenetre, message, w, l);
     }

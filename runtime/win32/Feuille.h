@@ -31,7 +31,10 @@ public:
     Feuille(const Feuille&) = delete;
     Feuille& operator=(const Feuille&) = delete;
 
+    // nullptr si la création a manqué.
     [[nodiscard]] HWND Poignee() const { return fenetre_; }
+    // Les feuilles ouvertes du programme.
+    static int Ouvertes();
     // Montre la fenêtre, la rend à sa taille si elle était réduite, et la met devant.
     void Montrer(int commande = SW_SHOWNORMAL);
 
@@ -66,6 +69,7 @@ private:
     std::span<const std::string_view> tabulation_;
 
     HWND fenetre_ = nullptr;
+    bool vivante_ = false; // créée : l'objet part avec sa fenêtre
     int ppp_ = 96;
     std::vector<HWND> controles_;
     std::vector<HFONT> polices_;
