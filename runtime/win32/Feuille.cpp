@@ -67,14 +67,37 @@ void Feuille::Creer() {
     ppp_ = int(GetDpiForWindow(fenetre_));
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
-    // L'ordre de tabulation est celui des fenêtres sœurs : chaque contrôle de la liste passe
-    // en dernier, dans l'ordre de la liste.
-    for (std::string_view nom : tabulation_)
-        SetWindowPos(Controle(nom), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Ordonner();
     Disposer();
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void Feuille::Ordonner() {
+    // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
+    // dernier, précédé des étiquettes qui le précèdent dans la table : un lecteur d'écran nomme
+    // une zone d'après l'étiquette juste avant elle.
+    std::vector<bool> place(lignes_.size(), false);
+    const auto enDernier = [this, &place](std::size_t rang) {
+        SetWindowPos(controles_[rang], HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        place[rang] = true;
+    };
+    for (std::string_view nom : tabulation_) {
+        std::size_t rang = 0;
+        while (rang < lignes_.size() && lignes_[rang].Nom != nom)
+            ++rang;
+        if (rang == lignes_.size())
+            continue;
+        std::size_t premier = rang;
+        while (premier > 0 && !place[premier - 1] && lignes_[premier - 1].Sorte == Genre::Etiquette)
+            --premier;
+        for (std::size_t i = premier; i <= rang; ++i)
+            enDernier(i);
+    }
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        if (!place[i])
+            enDernier(i);
 }
 
 void Feuille::Disposer() {

@@ -54,6 +54,7 @@ protected:
 
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
+    void Ordonner();
     void Disposer();
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
     [[nodiscard]] std::size_t Rang(HWND controle) const;
