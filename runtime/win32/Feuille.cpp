@@ -5,6 +5,7 @@
 #include "runtime/win32/Feuille.h"
 
 #include "resources/win32/Icone.h"
+#include "runtime/win32/Accessibilite.h"
 #include "runtime/win32/Controles.h"
 #include "runtime/win32/Couleurs.h"
 #include "runtime/win32/Identifiants.h"
@@ -68,6 +69,12 @@ void Feuille::Creer() {
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
     Ordonner();
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        if (!lignes_[i].NomAccessible.empty())
+            NommerPourLecteurs(controles_[i], lignes_[i].NomAccessible);
+        if (lignes_[i].Sorte == Genre::Lien)
+            AnnoncerCommeLien(controles_[i]);
+    }
     Disposer();
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
