@@ -163,12 +163,11 @@ LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
     const ::Controle& ligne = lignes_[rang];
     // Sans couleur dans la table, celles du thème pour ce genre de contrôle.
     const bool zone = message == WM_CTLCOLOREDIT;
-    const COLORREF texte = ligne.CouleurTexte
-                               ? EnCouleur(*ligne.CouleurTexte)
-                               : GetSysColor(zone ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+    const COLORREF duTheme = GetSysColor(zone ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+    const COLORREF texte = ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme;
     const COLORREF fond = ligne.CouleurFond ? EnCouleur(*ligne.CouleurFond)
                                             : GetSysColor(zone ? COLOR_WINDOW : COLOR_BTNFACE);
-    SetTextColor(dc, texte);
+    SetTextColor(dc, TexteLisible(ligne, texte, fond, duTheme));
     SetBkColor(dc, fond);
     return reinterpret_cast<LRESULT>(Pinceau(fond));
 }
@@ -190,8 +189,10 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     }
     HGDIOBJ avant = polices_[rang] ? SelectObject(dc, polices_[rang]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
+    const COLORREF duTheme = GetSysColor(COLOR_BTNTEXT);
     SetTextColor(dc,
-                 ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : GetSysColor(COLOR_BTNTEXT));
+                 TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme,
+                              face, duTheme));
     const std::wstring texte = Large(ligne.Texte);
     RECT zone = d.rcItem;
     if (enfonce)
