@@ -51,7 +51,8 @@ std::optional<Dessin> LireXpm(const std::string& texte) {
     int couleurs = 0, parPixel = 0;
     std::istringstream entete(chaines[0]);
     if (!(entete >> d.Largeur >> d.Hauteur >> couleurs >> parPixel) || parPixel < 1 ||
-        d.Largeur < 1 || d.Hauteur < 1 || chaines.size() < std::size_t(1 + couleurs + d.Hauteur))
+        d.Largeur < 1 || d.Hauteur < 1 ||
+        chaines.size() < std::size_t(1) + std::size_t(couleurs) + std::size_t(d.Hauteur))
         return {};
     std::map<std::string, std::optional<std::uint32_t>> palette;
     for (int i = 1; i <= couleurs; ++i) {
@@ -69,18 +70,22 @@ std::optional<Dessin> LireXpm(const std::string& texte) {
             return {};
     }
     for (int y = 0; y < d.Hauteur; ++y) {
-        const std::string& ligne = chaines[std::size_t(1 + couleurs + y)];
-        if (ligne.size() != std::size_t(d.Largeur * parPixel))
+        const std::string& ligne = chaines[std::size_t(1) + std::size_t(couleurs) + std::size_t(y)];
+        if (ligne.size() != std::size_t(d.Largeur) * std::size_t(parPixel))
             return {};
         for (int x = 0; x < d.Largeur; ++x) {
-            const auto trouve =
-                palette.find(ligne.substr(std::size_t(x * parPixel), std::size_t(parPixel)));
+            const auto trouve = palette.find(
+                ligne.substr(std::size_t(x) * std::size_t(parPixel), std::size_t(parPixel)));
             if (trouve == palette.end())
                 return {};
             d.Pixels.push_back(trouve->second);
         }
     }
     return d;
+}
+
+std::size_t Indice(const Dessin& d, int x, int y) {
+    return std::size_t(y) * std::size_t(d.Largeur) + std::size_t(x);
 }
 
 struct Octets {
@@ -105,7 +110,7 @@ void Masque(Octets& o, const Dessin& d) {
     for (int y = d.Hauteur - 1; y >= 0; --y) {
         std::vector<std::uint8_t> ligne(std::size_t(OctetsParLigne(d.Largeur, 1)), 0);
         for (int x = 0; x < d.Largeur; ++x)
-            if (!d.Pixels[std::size_t(y * d.Largeur + x)])
+            if (!d.Pixels[Indice(d, x, y)])
                 ligne[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         o.v.insert(o.v.end(), ligne.begin(), ligne.end());
     }
@@ -155,7 +160,7 @@ std::optional<std::vector<std::uint8_t>> Image4Bits(const Dessin& d) {
         std::vector<std::uint8_t> octets(std::size_t(ligne), 0);
         for (int x = 0; x < d.Largeur; ++x)
             octets[std::size_t(x / 2)] |=
-                std::uint8_t(indices[std::size_t(y * d.Largeur + x)] << (x % 2 == 0 ? 4 : 0));
+                std::uint8_t(indices[Indice(d, x, y)] << (x % 2 == 0 ? 4 : 0));
         o.v.insert(o.v.end(), octets.begin(), octets.end());
     }
     Masque(o, d);
@@ -168,7 +173,7 @@ std::vector<std::uint8_t> Image32Bits(const Dessin& d) {
                  std::uint32_t((d.Largeur * 4 + OctetsParLigne(d.Largeur, 1)) * d.Hauteur), 0);
     for (int y = d.Hauteur - 1; y >= 0; --y)
         for (int x = 0; x < d.Largeur; ++x) {
-            const auto& p = d.Pixels[std::size_t(y * d.Largeur + x)];
+            const auto& p = d.Pixels[Indice(d, x, y)];
             o.Double(p ? (0xFF000000u | *p) : 0);
         }
     Masque(o, d);

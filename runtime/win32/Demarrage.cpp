@@ -8,6 +8,7 @@
 #include "runtime/LigneCommande.h"
 #include "runtime/win32/Boucle.h"
 #include "runtime/win32/Console.h"
+#include "runtime/win32/Feuille.h"
 #include "runtime/win32/Lien.h"
 #include "runtime/win32/Texte.h"
 #include "runtime/win32/Win32.h"
@@ -25,6 +26,7 @@ std::vector<std::string> Arguments() {
     int nombre = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &nombre);
     std::vector<std::string> lus;
+    lus.reserve(std::size_t(nombre > 0 ? nombre : 0));
     for (int i = 0; i < nombre; ++i)
         lus.push_back(Etroit(arguments[i]));
     LocalFree(arguments);
@@ -36,6 +38,7 @@ std::vector<std::string> Arguments() {
 int Demarrer(const Projet& projet, int commandeAffichage) {
     const std::vector<std::string> arguments = Arguments();
     std::vector<const char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     const Commande commande = LireLigneCommande(int(argv.size()), argv.data(), projet.Commande);
@@ -60,7 +63,13 @@ int Demarrer(const Projet& projet, int commandeAffichage) {
     EnregistrerLien(IconeProgramme(32));
 
     projet.OuvrirFenetreDemarrage(commandeAffichage);
-    const int code = Boucle();
+    // Sans fenêtre, la boucle attendrait pour toujours.
+    int code = 1;
+    if (Feuille::Ouvertes() > 0)
+        code = Boucle();
+    else
+        Afficher(std::string(projet.Nom) + " : la fenêtre principale n'a pas pu être créée.\n",
+                 true);
     if (SUCCEEDED(com))
         CoUninitialize();
     return code;

@@ -5,6 +5,7 @@
 #include "runtime/win32/Feuille.h"
 
 #include "resources/win32/Icone.h"
+#include "runtime/win32/Accessibilite.h"
 #include "runtime/win32/Controles.h"
 #include "runtime/win32/Couleurs.h"
 #include "runtime/win32/Identifiants.h"
@@ -17,7 +18,7 @@
 namespace {
 
 // Les feuilles ouvertes : à zéro, la boucle des messages s'arrête.
-int Ouvertes = 0;
+int FeuillesOuvertes = 0;
 
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
@@ -43,6 +44,10 @@ COLORREF Assombrir(COLORREF c) {
 
 } // namespace
 
+int Feuille::Ouvertes() {
+    return FeuillesOuvertes;
+}
+
 Feuille::~Feuille() {
     for (HFONT police : polices_)
         if (police)
@@ -54,33 +59,66 @@ Feuille::~Feuille() {
 void Feuille::Creer() {
     Enregistrer(classe_, &Procedure);
     const std::wstring titre = Large(titre_);
-    CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-    if (!fenetre_)
+    // fenetre_ est posée dès WM_NCCREATE, pour les messages qui précèdent le retour.
+    if (!CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                         this))
         return;
+    vivante_ = true;
     ppp_ = int(GetDpiForWindow(fenetre_));
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
-    // L'ordre de tabulation est celui des fenêtres sœurs : chaque contrôle de la liste passe
-    // en dernier, dans l'ordre de la liste.
-    for (std::string_view nom : tabulation_)
-        SetWindowPos(Controle(nom), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Ordonner();
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        if (!lignes_[i].NomAccessible.empty())
+            NommerPourLecteurs(controles_[i], lignes_[i].NomAccessible);
+        if (lignes_[i].Sorte == Genre::Lien)
+            AnnoncerCommeLien(controles_[i]);
+    }
     Disposer();
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
+void Feuille::Ordonner() {
+    // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
+    // dernier, précédé des étiquettes qui le précèdent dans la table : un lecteur d'écran nomme
+    // une zone d'après l'étiquette juste avant elle.
+    std::vector<bool> place(lignes_.size(), false);
+    const auto enDernier = [this, &place](std::size_t rang) {
+        SetWindowPos(controles_[rang], HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        place[rang] = true;
+    };
+    for (std::string_view nom : tabulation_) {
+        std::size_t rang = 0;
+        while (rang < lignes_.size() && lignes_[rang].Nom != nom)
+            ++rang;
+        if (rang == lignes_.size())
+            continue;
+        std::size_t premier = rang;
+        while (premier > 0 && !place[premier - 1] && lignes_[premier - 1].Sorte == Genre::Etiquette)
+            --premier;
+        for (std::size_t i = premier; i <= rang; ++i)
+            enDernier(i);
+    }
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        if (!place[i])
+            enDernier(i);
+}
+
 void Feuille::Disposer() {
-    for (HFONT police : polices_)
-        if (police)
-            DeleteObject(police);
-    polices_.clear();
+    // Les anciennes polices ne partent qu'une fois les nouvelles données aux contrôles.
+    std::vector<HFONT> anciennes;
+    anciennes.swap(polices_);
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
         polices_.push_back(ligne.Fonte ? CreerPolice(*ligne.Fonte, ppp_) : nullptr);
         Placer(controles_[i], ligne, ppp_, polices_.back());
     }
+    for (HFONT police : anciennes)
+        if (police)
+            DeleteObject(police);
     RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
     SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
@@ -125,12 +163,11 @@ LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
     const ::Controle& ligne = lignes_[rang];
     // Sans couleur dans la table, celles du thème pour ce genre de contrôle.
     const bool zone = message == WM_CTLCOLOREDIT;
-    const COLORREF texte = ligne.CouleurTexte
-                               ? EnCouleur(*ligne.CouleurTexte)
-                               : GetSysColor(zone ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+    const COLORREF duTheme = GetSysColor(zone ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+    const COLORREF texte = ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme;
     const COLORREF fond = ligne.CouleurFond ? EnCouleur(*ligne.CouleurFond)
                                             : GetSysColor(zone ? COLOR_WINDOW : COLOR_BTNFACE);
-    SetTextColor(dc, texte);
+    SetTextColor(dc, TexteLisible(ligne, texte, fond, duTheme));
     SetBkColor(dc, fond);
     return reinterpret_cast<LRESULT>(Pinceau(fond));
 }
@@ -152,8 +189,10 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     }
     HGDIOBJ avant = polices_[rang] ? SelectObject(dc, polices_[rang]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
+    const COLORREF duTheme = GetSysColor(COLOR_BTNTEXT);
     SetTextColor(dc,
-                 ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : GetSysColor(COLOR_BTNTEXT));
+                 TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme,
+                              face, duTheme));
     const std::wstring texte = Large(ligne.Texte);
     RECT zone = d.rcItem;
     if (enfonce)
@@ -244,15 +283,18 @@ LRESULT CALLBACK Feuille::Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM
             static_cast<Feuille*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
         feuille->fenetre_ = fenetre;
         SetWindowLongPtrW(fenetre, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(feuille));
-        ++Ouvertes;
+        ++FeuillesOuvertes;
     }
     auto* feuille = reinterpret_cast<Feuille*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
     if (!feuille)
         return DefWindowProcW(fenetre, message, w, l);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(fenetre, GWLP_USERDATA, 0);
-        delete feuille;
-        if (--Ouvertes == 0)
+        // Une création manquée laisse l'objet à qui l'a demandée.
+        feuille->fenetre_ = nullptr;
+        if (feuille->vivante_)
+            delete feuille;
+        if (--FeuillesOuvertes == 0)
             PostQuitMessage(0);
         return DefWindowProcW(fenetre, message, w, l);
     }

@@ -31,7 +31,10 @@ public:
     Feuille(const Feuille&) = delete;
     Feuille& operator=(const Feuille&) = delete;
 
+    // nullptr si la création a manqué.
     [[nodiscard]] HWND Poignee() const { return fenetre_; }
+    // Les feuilles ouvertes du programme.
+    static int Ouvertes();
     // Montre la fenêtre, la rend à sa taille si elle était réduite, et la met devant.
     void Montrer(int commande = SW_SHOWNORMAL);
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
+    void Ordonner();
     void Disposer();
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
     [[nodiscard]] std::size_t Rang(HWND controle) const;
@@ -66,6 +70,7 @@ private:
     std::span<const std::string_view> tabulation_;
 
     HWND fenetre_ = nullptr;
+    bool vivante_ = false; // créée : l'objet part avec sa fenêtre
     int ppp_ = 96;
     std::vector<HWND> controles_;
     std::vector<HFONT> polices_;

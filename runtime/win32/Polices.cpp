@@ -37,7 +37,7 @@ bool Presente(const std::wstring& famille) {
 }
 
 std::wstring Famille(std::string_view famille) {
-    const std::wstring nom = Large(famille);
+    std::wstring nom = Large(famille);
     if (Presente(nom))
         return nom;
     for (const auto& [absente, remplacante] : Remplacantes)
