@@ -40,6 +40,7 @@ void Calculateur::ChangerMensualite(std::string_view texte) {
     const Lecture lu = LireSaisie(texte, SuffixeDeLaMensualite);
     mensualite_ = lu.Valeur;
     mensualiteAmbigue_ = lu.Ambigu;
+    mensualiteMinuscule_ = lu.Minuscule;
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) {
@@ -47,6 +48,7 @@ void Calculateur::ChangerDuree(std::string_view texte) {
     const Lecture lu = LireSaisie(texte, SuffixeDeLaDuree);
     nbUnites_ = lu.Valeur;
     dureeAmbigue_ = lu.Ambigu;
+    dureeMinuscule_ = lu.Minuscule;
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -66,7 +68,11 @@ Resultats Calculateur::Calculer() const {
         return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
 
     Arrondis a;
-    if (!ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a))
+    const bool vite = ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a);
+    // Le chemin rapide prend un zéro pour un zéro tapé ; il ne tranche alors qu'une entrée hors
+    // des doubles, qui passe la limite avant tout.
+    const bool zeroDouteux = mensualiteMinuscule_ || dureeMinuscule_;
+    if (!vite || (zeroDouteux && a.Raison != Echec::TropGrand))
         a = ArrondirExact(LireDecimales(tauxTexte_, SuffixeDuTaux),
                           LireDecimales(mensualiteTexte_, SuffixeDeLaMensualite),
                           LireDecimales(dureeTexte_, SuffixeDeLaDuree), moisParUnite_);

@@ -66,4 +66,7 @@ private:
     bool tauxAmbigu_ = false;
     bool mensualiteAmbigue_ = false;
     bool dureeAmbigue_ = false;
+    // Une mensualité ou une durée lue 0 mais tapée non nulle : un taux impossible le reste.
+    bool mensualiteMinuscule_ = false;
+    bool dureeMinuscule_ = false;
 };

@@ -175,10 +175,20 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
     const F l = boost::math::log1p(r);
     const F x = -n * l;
-    // m ≥ 2^-1074 et |r| < 2^1020 (des doubles non nuls) : e^1600 passe la limite.
+    // Au-delà, |c| = |m| (e^x - 1) / |r| vaut e^(ln|m| + x - ln|r|) à e^-1600 près : son
+    // ordre de grandeur se lit sans calculer e^x. Une mensualité tapée sous les doubles peut
+    // ramener un e^x immense à un montant ordinaire, ou à rien.
     if (x > 1600) {
-        sortie = {{}, {}, Echec::TropGrand};
-        return true;
+        const F ordre = log(abs(m)) + x - log(abs(r));
+        if (ordre > 50) {
+            sortie = {{}, {}, Echec::TropGrand};
+            return true;
+        }
+        if (ordre < -10) {
+            // |c| < e^-10, et |m n| = |c| x |r| / ((e^x - 1) |l|) bien moins : |r| / |l| < e^710.
+            sortie = {};
+            return true;
+        }
     }
     const F e = -boost::math::expm1(x);
     const F c = m * e / r;

@@ -34,6 +34,7 @@ inline constexpr std::int64_t LimiteHaute = 1'000'000;
 
 // Le calcul en doubles et sa borne d'erreur, depuis les doubles lus : vrai quand la borne
 // prouve que toute valeur possible des montants exacts s'arrondit pareil ; sinon, le calcul
-// exact de calc/Exact.h tranche.
+// exact de calc/Exact.h tranche. Une mensualité ou une durée nulle doit être un zéro tapé : lue
+// 0 depuis un nombre non nul, elle laisse un taux impossible, ou un montant, au calcul exact.
 [[nodiscard]] bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites,
                                 double moisParUnite, Arrondis& sortie) noexcept;

@@ -238,6 +238,7 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
     if (ambigu)
         return {nan, true};
 
+    const bool nonNul = significatifs > 0 || chiffresDecimaux > zerosApresVirgule;
     const std::string_view ecrit = ecriture.Texte();
     double valeur = 0;
     const auto [fin, erreur] = std::from_chars(ecrit.data(), ecrit.data() + ecrit.size(), valeur);
@@ -247,11 +248,11 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
                                     ? static_cast<long long>(significatifs) + exposant
                                     : exposant - static_cast<long long>(zerosApresVirgule);
         const double grandeur = ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return {negatif ? -grandeur : grandeur};
+        return {negatif ? -grandeur : grandeur, false, nonNul && ordre <= 0};
     }
     if (erreur != std::errc{} || fin != ecrit.data() + ecrit.size())
         return illisible;
-    return {valeur};
+    return {valeur, false, nonNul && valeur == 0};
 }
 
 } // namespace

@@ -14,10 +14,12 @@
 enum class Suffixe { Aucun, PourCent, Euro };
 
 // Un texte lu. Valeur est un NaN silencieux si le texte n'est pas un nombre, ou s'il se lit de
-// deux façons : alors Ambigu.
+// deux façons : alors Ambigu. Un nombre non nul trop petit pour un double vaut un zéro de son
+// signe : alors Minuscule, car il ne se comporte pas toujours comme un zéro tapé.
 struct Lecture {
     double Valeur;
     bool Ambigu = false;
+    bool Minuscule = false;
 };
 
 // Texte vers nombre, tel qu'un Français le tape : "4,5", "1 000,50", "-2", "2,5E-2".

@@ -156,6 +156,10 @@ TEST_CASE("lignes choisies") {
         Ligne{"taux négatif, durée négative", {"-50", "1234,56", "-7,5", "Année"}},
         Ligne{"durée fractionnaire", {"3,7", "800", "12,25", "Année"}},
         Ligne{"dix mille ans", {"4", "1000", "10000", "Année"}},
+        Ligne{"mensualité sous les doubles, taux impossible", {"-2400", "-1e-44530", "10", "Année"}},
+        Ligne{"durée sous les doubles, taux impossible", {"-2400", "1000", "1e-400", "Mois"}},
+        Ligne{"mensualité sous les doubles, puissance immense", {"100", "1e-1000", "-28800", "Mois"}},
+        Ligne{"mensualité sous les doubles, puissance trop grande", {"100", "1e-1000", "-30000", "Mois"}},
     };
     // clang-format on
     for (const Ligne& ligne : lignes) {

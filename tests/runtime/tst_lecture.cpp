@@ -302,6 +302,52 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     }
 }
 
+TEST_CASE("un nombre non nul lu 0 le dit") {
+    struct Zero {
+        std::string nom;
+        std::string texte;
+        bool minuscule;
+    };
+    // clang-format off
+    const auto lignes = std::to_array<Zero>({
+        {"sous les doubles", "1e-400", true},
+        {"sous les doubles, négatif", "-1e-44530", true},
+        {"décimales puis exposant", "0,001e-330", true},
+        {"400 zéros décimaux", "0," + Repete('0', 400) + "1e5", true},
+        {"sous-normal", "1e-310", false},
+        {"zéro", "0", false},
+        {"zéro négatif", "-0", false},
+        {"zéro et décimales", "0,000", false},
+        {"zéro et exposant", "0e5", false},
+        {"zéro décimal sous les doubles", "0,0e-400", false},
+        {"vide", "", false},
+    });
+    // clang-format on
+    for (const Zero& l : lignes) {
+        CAPTURE(l.nom);
+        CAPTURE(l.texte);
+        CHECK(LireSaisie(l.texte, Suffixe::Aucun).Minuscule == l.minuscule);
+    }
+}
+
+TEST_CASE("une mensualité ou une durée lue 0 mais non nulle n'est pas un zéro tapé") {
+    // clang-format off
+    const auto lignes = std::to_array<Saisie>({
+        {"mensualité sous les doubles, taux impossible", "-2400", "-1e-44530", "10", Message::TauxImpossible, ""},
+        {"durée sous les doubles, taux impossible", "-2400", "1000", "1e-400", Message::TauxImpossible, ""},
+        {"mensualité nulle, taux impossible", "-2400", "-0", "10", "0,000", "0,000"},
+        {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", Message::TropGrand, ""},
+        {"mensualité sous les doubles, puissance immense", "100", "1e-1000", "-2400", "-168,982", "168,982"},
+        {"mensualité sous les doubles, puissance trop grande", "100", "1e-1000", "-2500", Message::TropGrand, ""},
+        {"mensualité sous les doubles, puissance trop petite", "100", "1e-1000", "-1500", "0,000", "0,000"},
+    });
+    // clang-format on
+    for (const Saisie& l : lignes) {
+        CAPTURE(l.nom);
+        Verifier(l);
+    }
+}
+
 TEST_CASE("la zone lue de deux façons le dit") {
     // clang-format off
     const auto lignes = std::to_array<Saisie>({
