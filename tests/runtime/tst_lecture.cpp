@@ -291,6 +291,8 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
         {"trop grand", "1e400", inf},
         {"trop grand, négatif et groupé", "-1 000e999", -inf},
         {"exposant au-delà des entiers", "0,001e999999999999999999", inf},
+        {"exposant de cinq chiffres après vingt mille zéros", "0," + Repete('0', 20000) + "1e99999", inf},
+        {"vingt mille zéros devant un exposant de quatre chiffres", "0," + Repete('0', 20000) + "1e9999", 0.0},
         {"trop petit", "0,001e-330", 0.0},
         {"500 zéros décimaux", "0," + Repete('0', 500) + "1e501", 1.0},
     });
