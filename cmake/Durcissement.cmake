@@ -15,6 +15,16 @@ if(NOT VELQUIN_DURCISSEMENT)
   return()
 endif()
 
+# Sous Windows (MinGW-w64) : protection de la pile, ASLR, ASLR à haute entropie et DEP inscrits
+# dans l'en-tête PE ; ni PIE, ni relro, qui sont d'ELF.
+if(WIN32)
+  target_compile_options(velquin_durcissement INTERFACE
+    -fstack-protector-strong -Wformat -Werror=format-security)
+  target_link_options(velquin_durcissement INTERFACE -fstack-protector-strong
+    LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+  return()
+endif()
+
 # Un exécutable PIE, et des bibliothèques statiques qui s'y lient.
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

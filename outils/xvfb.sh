@@ -54,3 +54,17 @@ demarrer_xvfb() {
         sleep 0.1
     done
 }
+
+# attendre_fenetre PID : l'identifiant de la fenêtre « Velquin » visible, dans $fenetre, dès
+# qu'elle paraît ; échec (fonction echec de l'appelant) si le programme s'arrête avant ou si
+# rien ne paraît en 30 s.
+attendre_fenetre() {
+    fenetre=""
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || echec "le programme s'est arrêté sans fenêtre"
+        fenetre=$(xdotool search --onlyvisible --name '^Velquin$' 2>/dev/null | head -n 1) || true
+        [ -n "$fenetre" ] && return 0
+        sleep 0.1
+    done
+    echec "aucune fenêtre « Velquin » montrée en 30 s"
+}

@@ -41,6 +41,8 @@ About::About()
     , Label6(Etiquette(this, L("Label6")))
     , CommandOK(Bouton(this, L("CommandOK"))) {
     DeclarerAccessibilite();
+    // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texte(Table.Titre));
     setWindowIcon(IconeProgramme());
@@ -53,8 +55,9 @@ About::About()
 
     Ordonner(this, Table.Tabulation);
 
-    connect(Label5, &LienAdresse::Ouvert, this, &About::Label5_Click);
-    connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
+    // Le contrôle pour contexte, comme dans Form1 : la fenêtre n'est pas ce qu'il commande.
+    connect(Label5, &LienAdresse::Ouvert, Label5, [this] { Label5_Click(); });
+    connect(CommandOK, &QPushButton::clicked, CommandOK, [this] { close(); });
 }
 
 void About::keyPressEvent(QKeyEvent* evenement) {

@@ -16,11 +16,14 @@
 #include "runtime/qt/Placer.h"
 #include "runtime/qt/Texte.h"
 #include "runtime/qt/TwipsEnPixels.h"
+#include "runtime/qt/Zone.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,17 +33,13 @@ consteval const Controle& L(std::string_view nom) {
     return Ligne(Table.Controles, nom);
 }
 
-QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, const QLabel* etiquette) {
-    auto* zone = Creer<QLineEdit>(fenetre, ligne);
-    zone->setAccessibleName(NomAccessible(etiquette->text()));
-    return zone;
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent) {
     DeclarerAccessibilite();
+    // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Texte(Table.Titre));
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));
@@ -62,12 +61,15 @@ Form1::Form1(QWidget* parent)
     Cout = Zone(this, L("Cout"), Label7);
     Command2 = Bouton(this, L("Command2"));
 
-    connect(Pret, &QLineEdit::textChanged, this, &Form1::Pret_Change);
-    connect(Montant, &QLineEdit::textChanged, this, &Form1::Montant_Change);
-    connect(Duree, &QLineEdit::textChanged, this, &Form1::Duree_Change);
-    connect(Multi, &QComboBox::activated, this, &Form1::Multi_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &OuvrirAPropos);
+    // Chaque contrôle est le contexte de sa propre connexion : Qt annonce aux lecteurs d'écran le
+    // destinataire des signaux d'une zone ou d'un bouton comme ce qu'il commande
+    // (« controller-for »), ce que la fenêtre n'est pas.
+    connect(Pret, &QLineEdit::textChanged, Pret, [this] { Pret_Change(); });
+    connect(Montant, &QLineEdit::textChanged, Montant, [this] { Montant_Change(); });
+    connect(Duree, &QLineEdit::textChanged, Duree, [this] { Duree_Change(); });
+    connect(Multi, &QComboBox::activated, Multi, [this] { Multi_Click(); });
+    connect(Command1, &QPushButton::clicked, Command1, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, Command2, &OuvrirAPropos);
 
     Form_Load();
     Ordonner(this, Table.Tabulation);
@@ -106,9 +108,15 @@ void Form1::Command1_Click() {
     // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
     Emprunt->setCursorPosition(0);
     Cout->setCursorPosition(0);
+    // Le lecteur d'écran dit ce qui change là où est le focus : sans cela, il ne dirait rien des
+    // deux zones de résultat.
+    Annoncer(Command1, r.Cout.empty() ? Emprunt->text()
+                                      : Label5->text() + u' ' + Emprunt->text() + u" ; "_s +
+                                            Label7->text() + u' ' + Cout->text());
 }
 
 void Form1::ViderResultats() {
     Emprunt->clear();
     Cout->clear();
+    Taire(Command1);
 }

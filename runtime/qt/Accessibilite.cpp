@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QString>
 
 namespace {
 
@@ -118,4 +119,18 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
 void DeclarerAccessibilite() {
     static const bool declaree = (QAccessible::installFactory(&Fabrique), true);
     Q_UNUSED(declaree);
+}
+
+void Annoncer(QWidget* controle, const QString& texte) {
+    if (controle->accessibleDescription() != texte) {
+        controle->setAccessibleDescription(texte);
+        return;
+    }
+    QAccessibleEvent evenement(controle, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+void Taire(QWidget* controle) {
+    if (!controle->accessibleDescription().isEmpty())
+        controle->setAccessibleDescription(QString());
 }

@@ -6,8 +6,20 @@
 
 #include "forms/Disposition.h"
 
-class QPushButton;
+#include <QPushButton>
+
 class QWidget;
+
+// Un bouton dont le texte suit le sens du bouton : Qt peint celui d'un QPushButton dans le sens de
+// l'application, si bien que « -reverse » afficherait « ? Velquin puis-je emprunter ».
+class BoutonFrancais : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+};
 
 // Un bouton placé par sa ligne. Entrée le presse quand il a le focus, comme Espace ; il n'est
 // le bouton par défaut de personne, si bien qu'Entrée dans une zone de saisie ne presse rien.

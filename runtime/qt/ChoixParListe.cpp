@@ -6,8 +6,31 @@
 
 #include "runtime/qt/Placer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+
+ListeNommee::ListeNommee(QWidget* parent)
+    : QComboBox(parent) {
+    // La fenêtre surgissante qui porte la liste, quelle que soit la façon dont elle se ferme.
+    view()->window()->installEventFilter(this);
+}
+
+bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
+    // Plus tard : QComboBox cache la liste avant de lire l'élément cliqué.
+    if (evenement->type() == QEvent::Hide && objet == view()->window())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!view()->isVisible())
+                    view()->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                              QItemSelectionModel::NoUpdate);
+            },
+            Qt::QueuedConnection);
+    return QComboBox::eventFilter(objet, evenement);
+}
 
 QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne) {
     auto* liste = Creer<ListeNommee>(fenetre, ligne);

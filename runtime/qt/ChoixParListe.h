@@ -12,10 +12,15 @@ class QWidget;
 
 // Une liste de classe à elle : sous Linux, Qt lit l'élément courant d'une QComboBox comme son nom ;
 // celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
+// Refermée, sa liste n'a plus d'élément courant : Qt dirait sinon aux lecteurs d'écran que
+// l'élément caché a toujours le focus.
 class ListeNommee : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit ListeNommee(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
 
 // Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne

@@ -26,14 +26,7 @@ for echelle in 1 2; do
     QT_SCALE_FACTOR=$echelle "$velquin" -platform xcb >"$temp/velquin.log" 2>&1 &
     programme=$!
     arreter_a_la_fin "$programme"
-    fenetre=""
-    for _ in $(seq 300); do
-        kill -0 "$programme" 2>/dev/null || echec "le programme s'est arrêté sans fenêtre"
-        fenetre=$(xdotool search --onlyvisible --name '^Velquin$' 2>/dev/null | head -n 1) || true
-        [ -n "$fenetre" ] && break
-        sleep 0.1
-    done
-    [ -n "$fenetre" ] || echec "aucune fenêtre « Velquin » en 30 s"
+    attendre_fenetre "$programme"
     # Une suite de nombres : largeur, hauteur, puis largeur x hauteur pixels ARGB, et ainsi de suite.
     xprop -len 100000000 -notype -format _NET_WM_ICON 32c -id "$fenetre" _NET_WM_ICON >"$temp/icone"
     lu=$(sed 's/^_NET_WM_ICON = //; s/, /\n/g' "$temp/icone" | awk '

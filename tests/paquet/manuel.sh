@@ -57,6 +57,16 @@ $remarques"
             "-platform" "-qwindowgeometry"; do
             echo "$rendu" | grep -q -F -- "$texte" || manque "« $texte » absent de $page"
         done
+        # Où paraissent les messages, et ce que -reverse change : des phrases, que le rendu peut
+        # couper en fin de ligne.
+        case $page in
+        */fr/*) sens="se lisent de gauche à droite" ;;
+        *) sens="reads from left to right" ;;
+        esac
+        suivi=$(echo "$rendu" | tr '\n' ' ' | tr -s ' ')
+        for texte in "« Je peux emprunter la somme de »" "« Coût total des intérêts »" "$sens"; do
+            echo "$suivi" | grep -q -F -- "$texte" || manque "$texte : absent de $page"
+        done
         for option in $options; do
             echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,(]$option\b" ||
                 manque "l'option $option de --help absente de $page"

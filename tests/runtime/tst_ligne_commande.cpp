@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "runtime/LigneCommande.h"
+#include "tests/runtime/OptionsLues.h"
 
 #include <array>
 #include <doctest/doctest.h>
@@ -10,16 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Pour que doctest montre ce qu'une option a pris.
-std::ostream& operator<<(std::ostream& flux, const OptionLue& option) {
-    return flux << "{" << option.Nom << ", « " << option.Valeur << " »}";
-}
-std::ostream& operator<<(std::ostream& flux, const std::vector<OptionLue>& options) {
-    for (const OptionLue& option : options)
-        flux << option << " ";
-    return flux;
-}
 
 namespace {
 

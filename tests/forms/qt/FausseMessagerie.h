@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 // L'adresse de contact telle que les fenêtres la montrent.
 inline QString Adresse() {
@@ -21,11 +22,12 @@ inline QString Adresse() {
 struct FausseMessagerie {
     static inline QList<QUrl> Recus;
     static inline bool Reponse = true;
-    static bool Ouvrir(const QUrl& lien) {
+    static void Ouvrir(const QUrl& lien, const std::function<void()>& echec) {
         Recus.append(lien);
-        return Reponse;
+        if (!Reponse)
+            echec();
     }
-    bool (*avant)(const QUrl&) = OuvrirLien;
+    void (*avant)(const QUrl&, const std::function<void()>&) = OuvrirLien;
     explicit FausseMessagerie(bool reponse = true) {
         Recus.clear();
         Reponse = reponse;

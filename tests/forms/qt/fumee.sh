@@ -41,14 +41,7 @@ fi
 programme=$!
 arreter_a_la_fin "$programme"
 
-fenetre=""
-for _ in $(seq 300); do
-    kill -0 "$programme" 2>/dev/null || echec "le programme s'est arrêté sans fenêtre"
-    fenetre=$(xdotool search --onlyvisible --name '^Velquin$' 2>/dev/null | head -n 1) || true
-    [ -n "$fenetre" ] && break
-    sleep 0.1
-done
-[ -n "$fenetre" ] || echec "aucune fenêtre « Velquin » montrée en 30 s"
+attendre_fenetre "$programme"
 
 infos=$(xwininfo -id "$fenetre")
 valeur() { echo "$infos" | sed -n "s/^ *$1: *//p"; }

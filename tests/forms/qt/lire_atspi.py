@@ -5,10 +5,13 @@
 """Lit l'arbre d'accessibilité de Velquin sur le bus AT-SPI, comme un lecteur d'écran.
 
 lire_atspi.py : attend (30 s au plus) l'application « Velquin » sur le bus, puis vérifie les
-noms et rôles de la fenêtre principale ; ouvre A Propos par l'action de son bouton, y vérifie
-le lien et l'image, puis la referme par OK. Écrit une ligne par vérification, code 1 si l'une
-échoue.
+noms et rôles de la fenêtre principale, les relations entre étiquettes et zones ; écrit les
+zones par l'interface de texte (un long texte compris), presse le bouton de calcul par son
+action et écoute ce qu'il annonce ; ouvre puis referme la liste des unités ; ouvre A Propos par
+l'action de son bouton, y vérifie le lien et l'image, puis la referme par OK. Écrit une ligne
+par vérification, code 1 si l'une échoue.
 """
+import subprocess
 import sys
 import time
 
@@ -90,6 +93,113 @@ def bouton(tous, nom):
     return next((n for n in tous if n.getRoleName() == "push button" and n.name == nom), None)
 
 
+def attendre(condition, secondes=10):
+    """Fait tourner la boucle de GLib, où arrivent les événements, jusqu'à la condition."""
+    contexte = GLib.MainContext.default()
+    fin = time.monotonic() + secondes
+    while time.monotonic() < fin:
+        while contexte.pending():
+            contexte.iteration(False)
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def cibles(noeud, relation_cherchee):
+    trouvees = []
+    for relation in noeud.getRelationSet():
+        if relation.getRelationType() == relation_cherchee:
+            trouvees += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return trouvees
+
+
+def zone(tous, nom):
+    return next((n for n in tous if n.getRoleName() == "text" and n.name == nom), None)
+
+
+def verifier_relations(tous):
+    verifications = []
+    for nom in ("Taux du marché en % l'an", "Montant de votre mensualité",
+                "Durée de l'emprunt", "Je peux emprunter la somme de",
+                "Coût total des intérêts"):
+        z = zone(tous, nom)
+        etiquettes = cibles(z, pyatspi.RELATION_LABELLED_BY) if z else []
+        verifications.append((
+            "zone « %s » désignée par son étiquette" % nom,
+            len(etiquettes) == 1 and etiquettes[0].getRoleName() == "label"
+            and nom in etiquettes[0].name
+            and any(c == z for c in cibles(etiquettes[0], pyatspi.RELATION_LABEL_FOR))))
+    commandes = ["%s → %s" % (n.name, c.name) for n in tous
+                 if n.getRoleName() in ("text", "push button")
+                 for c in cibles(n, pyatspi.RELATION_CONTROLLER_FOR)
+                 if c.getRoleName() == "frame"]
+    verifications.append(("aucune zone ni aucun bouton ne « commande » la fenêtre (vu : %s)"
+                          % ", ".join(commandes), not commandes))
+    return verifications
+
+
+def verifier_calcul(tous):
+    """Les zones écrites par l'interface de texte, le bouton pressé deux fois par son action :
+    chaque pression annonce les résultats dans la description du bouton."""
+    bouton_calcul = bouton(tous, "Velquin puis-je emprunter ?")
+    taux = zone(tous, "Taux du marché en % l'an")
+    mensualite = zone(tous, "Montant de votre mensualité")
+    duree = zone(tous, "Durée de l'emprunt")
+    if None in (bouton_calcul, taux, mensualite, duree):
+        return [("zones et bouton de calcul trouvés", False)]
+    long_texte = "0" * 39996 + "1000"
+    taux.queryEditableText().setTextContents("5")
+    mensualite.queryEditableText().setTextContents(long_texte)
+    duree.queryEditableText().setTextContents("20")
+    longueur = mensualite.queryText().characterCount
+    annonces = []
+
+    def noter(evenement):
+        if evenement.source == bouton_calcul:
+            annonces.append(bouton_calcul.description)
+
+    evenement = "object:property-change:accessible-description"
+    pyatspi.Registry.registerEventListener(noter, evenement)
+    attendu = "151 525,313"
+    for _ in range(2):
+        deja = len(annonces)
+        presser(bouton_calcul)
+        attendre(lambda: len(annonces) > deja and attendu in annonces[-1])
+    pyatspi.Registry.deregisterEventListener(noter, evenement)
+    dites = [a for a in annonces if attendu in a and "88 474,687" in a]
+    return [
+        ("40 000 caractères gardés par l'interface de texte (vu : %d)" % longueur,
+         longueur == len(long_texte)),
+        ("deux pressions, deux annonces des résultats (vu : %r)" % annonces, len(dites) == 2),
+        ("description du bouton après calcul",
+         attendu in bouton_calcul.description and "88 474,687" in bouton_calcul.description),
+    ]
+
+
+def verifier_liste(tous):
+    """La liste des unités ouverte par son action, refermée par Échap : ses éléments cachés
+    n'ont plus le focus."""
+    liste = next((n for n in tous if n.getRoleName() == "combo box"), None)
+    if liste is None:
+        return [("liste des unités trouvée", False)]
+    actions = liste.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("ShowMenu", "showMenu", "Show Menu"):
+            actions.doAction(i)
+    elements = [n for n in descendants(liste) if n.name in ("Année", "Mois")]
+    ouverte = attendre(lambda: liste.getState().contains(pyatspi.STATE_EXPANDED), 5)
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    fermee = attendre(lambda: not liste.getState().contains(pyatspi.STATE_EXPANDED), 5)
+    focalises = [n.name for n in elements if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    return [
+        ("liste des unités ouverte puis refermée", ouverte and fermee),
+        ("éléments de la liste trouvés", len(elements) == 2),
+        ("aucun élément de la liste refermée n'a le focus (vu : %s)" % ", ".join(focalises),
+         not focalises),
+    ]
+
+
 def verifier_a_propos(app, tous):
     """(ce qui est vérifié, vrai ou faux) pour la fenêtre A Propos ouverte par son bouton."""
     ouvrir = bouton(tous, "A Propos")
@@ -136,6 +246,9 @@ def main():
          fenetre.getRoleName() == "frame"),
         ("liste des unités nommée « Unité de la durée »", nomme_liste(tous)),
     ]
+    verifications += verifier_relations(tous)
+    verifications += verifier_calcul(tous)
+    verifications += verifier_liste(tous)
     verifications += verifier_a_propos(app, tous)
     echecs = 0
     for quoi, juste in verifications:

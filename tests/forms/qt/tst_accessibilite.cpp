@@ -18,7 +18,26 @@ private slots:
     void annonces_data();
     void annonces();
     void actionDuLien();
+    void etiquettesEtZones_data();
+    void etiquettesEtZones();
+    void rienNeCommandeLaFenetre_data();
+    void rienNeCommandeLaFenetre();
+    void resultatsAnnonces_data();
+    void resultatsAnnonces();
+    void listeFermeeSansFocus_data();
+    void listeFermeeSansFocus();
 };
+
+namespace {
+
+QList<QObject*> Cibles(QAccessibleInterface* interface, QAccessible::Relation quoi) {
+    QList<QObject*> cibles;
+    for (const auto& [cible, relation] : interface->relations(quoi))
+        cibles.append(cible->object());
+    return cibles;
+}
+
+} // namespace
 
 void TestAccessibilite::annonces_data() {
     QTest::addColumn<bool>("dansAPropos");
@@ -81,6 +100,119 @@ void TestAccessibilite::actionDuLien() {
     QCOMPARE(FausseMessagerie::Recus.first().toString(QUrl::FullyEncoded),
              Texte(LienCourriel(AdresseContact)));
     QVERIFY(about->isVisible());
+}
+
+void TestAccessibilite::etiquettesEtZones_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("etiquette");
+    QTest::newRow("taux") << "Pret"
+                          << "Label2";
+    QTest::newRow("mensualité") << "Montant"
+                                << "Label3";
+    QTest::newRow("durée") << "Duree"
+                           << "Label4";
+    QTest::newRow("somme empruntée") << "Emprunt"
+                                     << "Label5";
+    QTest::newRow("coût des intérêts") << "Cout"
+                                       << "Label7";
+}
+
+// « labelled-by » et « label-for » : le lecteur d'écran relie l'étiquette et sa zone.
+void TestAccessibilite::etiquettesEtZones() {
+    QFETCH(QString, zone);
+    QFETCH(QString, etiquette);
+    Ouverte o;
+    QWidget* z = o.Trouver<QWidget>(zone.toLatin1().constData());
+    QWidget* e = o.Trouver<QWidget>(etiquette.toLatin1().constData());
+    QCOMPARE(Cibles(QAccessible::queryAccessibleInterface(z), QAccessible::Label),
+             QList<QObject*>{e});
+    QCOMPARE(Cibles(QAccessible::queryAccessibleInterface(e), QAccessible::Labelled),
+             QList<QObject*>{z});
+}
+
+void TestAccessibilite::rienNeCommandeLaFenetre_data() {
+    QTest::addColumn<bool>("dansAPropos");
+    QTest::addColumn<QString>("nom");
+    for (const char* nom :
+         {"Pret", "Montant", "Duree", "Multi", "Command1", "Emprunt", "Cout", "Command2"})
+        QTest::addRow("Form1 %s", nom) << false << nom;
+    for (const char* nom : {"CommandOK", "Label5"})
+        QTest::addRow("About %s", nom) << true << nom;
+}
+
+// Une zone ou un bouton ne « commande » pas la fenêtre qui reçoit ses signaux.
+void TestAccessibilite::rienNeCommandeLaFenetre() {
+    QFETCH(bool, dansAPropos);
+    QFETCH(QString, nom);
+    Ouverte o;
+    QWidget* fenetre = dansAPropos ? static_cast<QWidget*>(FenetreOuverte()) : &o.fenetre;
+    QVERIFY(fenetre);
+    QWidget* controle = fenetre->findChild<QWidget*>(nom);
+    QVERIFY(controle);
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(controle);
+    QVERIFY(interface);
+    for (QObject* cible : Cibles(interface, QAccessible::AllRelations)) {
+        auto* w = qobject_cast<QWidget*>(cible);
+        QVERIFY2(!w || !w->isWindow(), qPrintable(cible->objectName()));
+    }
+    QVERIFY(Cibles(interface, QAccessible::Controlled).isEmpty());
+}
+
+void TestAccessibilite::resultatsAnnonces_data() {
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("annonce");
+    const QString resultats = QStringLiteral(
+        "Je peux emprunter la somme de : 151 525,313 ; Coût total des intérêts : 88 474,687");
+    QTest::newRow("premier exemple") << "5" << resultats;
+    QTest::newRow("un message") << "cinq"
+                                << "Taux illisible";
+}
+
+// Le bouton qui a le focus dit les résultats qu'il vient d'afficher ; une saisie les efface de sa
+// description comme des zones. L'événement qui le fait savoir au lecteur d'écran ne part que sur
+// un vrai bus d'accessibilité : lire_atspi.py l'écoute.
+void TestAccessibilite::resultatsAnnonces() {
+    QFETCH(QString, taux);
+    QFETCH(QString, annonce);
+    Ouverte o;
+    o.Saisir(taux, QStringLiteral("1000"), QStringLiteral("20"));
+    o.Command1->setFocus();
+    QAccessibleInterface* bouton = QAccessible::queryAccessibleInterface(o.Command1);
+    QVERIFY(bouton->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(o.Command1, Qt::Key_Space);
+    QVERIFY(bouton->state().focused);
+    QCOMPARE(bouton->text(QAccessible::Description), annonce);
+    o.Taper(o.Duree, QStringLiteral("0"));
+    QVERIFY(bouton->text(QAccessible::Description).isEmpty());
+}
+
+void TestAccessibilite::listeFermeeSansFocus_data() {
+    QTest::addColumn<int>("indice"); // l'élément cliqué, ou -1 : la liste fermée par Échap
+    QTest::newRow("Mois choisi à la souris") << 1;
+    QTest::newRow("Année choisie à la souris") << 0;
+    QTest::newRow("fermée par Échap") << -1;
+}
+
+// Les éléments d'une liste refermée ne sont plus montrés : aucun n'a le focus.
+void TestAccessibilite::listeFermeeSansFocus() {
+    QFETCH(int, indice);
+    Ouverte o;
+    if (indice >= 0) {
+        o.ChoisirALaSouris(indice);
+    } else {
+        o.Multi->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(o.Multi->view()->window()));
+        QTest::keyClick(o.Multi->view(), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!o.Multi->view()->isVisible());
+    // Le choix fait à la souris reste fait.
+    QCOMPARE(o.Multi->currentIndex(), qMax(indice, 0));
+    QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(o.Multi->view());
+    QVERIFY(vue);
+    QCOMPARE(vue->childCount(), 2);
+    for (int i = 0; i < vue->childCount(); ++i)
+        QTRY_VERIFY2(!vue->child(i)->state().focused,
+                     qPrintable(vue->child(i)->text(QAccessible::Name)));
 }
 
 QTEST_MAIN(TestAccessibilite)

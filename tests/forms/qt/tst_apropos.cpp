@@ -4,6 +4,7 @@
 
 #include "FausseMessagerie.h"
 #include "Fenetres.h"
+#include "forms/LienCourriel.h"
 #include "forms/qt/OuvrirAPropos.h"
 #include "resources/qt/Billet.h"
 #include "resources/qt/Icone.h"
@@ -13,13 +14,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -41,18 +45,40 @@ void DoubleCliquer(QWidget* controle) {
     QTest::mouseDClick(controle->window()->windowHandle(), Qt::LeftButton, {}, Centre(controle));
 }
 
-} // namespace
-
-// Tient lieu de messagerie de l'utilisateur tant qu'elle vit.
-class Messagerie : public QObject {
-    Q_OBJECT
+// Des variables d'environnement changées le temps d'un essai ; une valeur nulle retire la variable.
+class Environnement {
 public:
-    Messagerie() { QDesktopServices::setUrlHandler(u"mailto"_s, this, "ouvrir"); }
-    ~Messagerie() override { QDesktopServices::unsetUrlHandler(u"mailto"_s); }
-    QList<QUrl> Recus;
-public slots:
-    void ouvrir(const QUrl& lien) { Recus.append(lien); }
+    Environnement(std::initializer_list<std::pair<const char*, QByteArray>> valeurs) {
+        for (const auto& [nom, valeur] : valeurs) {
+            avant_.append({nom, qgetenv(nom), qEnvironmentVariableIsSet(nom)});
+            if (valeur.isNull())
+                qunsetenv(nom);
+            else
+                qputenv(nom, valeur);
+        }
+    }
+    ~Environnement() {
+        for (const auto& [nom, valeur, posee] : avant_)
+            posee ? qputenv(nom, valeur) : qunsetenv(nom);
+    }
+    Environnement(const Environnement&) = delete;
+    Environnement& operator=(const Environnement&) = delete;
+
+private:
+    struct Avant {
+        const char* nom;
+        QByteArray valeur;
+        bool posee;
+    };
+    QList<Avant> avant_;
 };
+
+// Les lanceurs que le programme a démarrés et qui n'ont pas fini.
+QList<QProcess*> Lanceurs() {
+    return QCoreApplication::instance()->findChildren<QProcess*>();
+}
+
+} // namespace
 
 class TestAPropos : public QObject {
     Q_OBJECT
@@ -77,6 +103,8 @@ private slots:
     void doubleClicSurLAdresse();
     void messagerie_data();
     void messagerie();
+    void lanceurs_data();
+    void lanceurs();
     void clavier_data();
     void clavier();
     void adresseAtteinteParTab();
@@ -319,14 +347,14 @@ void TestAPropos::fermer() {
 }
 
 void TestAPropos::clicSurLAdresse() {
-    Messagerie messagerie;
+    FausseMessagerie messagerie;
     About* about = FenetreOuverte();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
-    QCOMPARE(messagerie.Recus.size(), 1);
-    const QUrl recu = messagerie.Recus.first();
+    QCOMPARE(FausseMessagerie::Recus.size(), 1);
+    const QUrl recu = FausseMessagerie::Recus.first();
     QCOMPARE(recu.scheme(), u"mailto"_s);
     QCOMPARE(recu.path(QUrl::FullyDecoded), Adresse());
     QVERIFY(!recu.hasQuery());
@@ -356,27 +384,27 @@ void TestAPropos::autresClics_data() {
 void TestAPropos::autresClics() {
     QFETCH(QString, nom);
     QFETCH(Qt::MouseButton, bouton);
-    Messagerie messagerie;
+    FausseMessagerie messagerie;
     About* about = FenetreOuverte();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     Cliquer(about->findChild<QWidget*>(nom), bouton);
-    QVERIFY(messagerie.Recus.isEmpty());
+    QVERIFY(FausseMessagerie::Recus.isEmpty());
     QVERIFY(about->isVisible());
 }
 
 void TestAPropos::doubleClicSurLAdresse() {
-    Messagerie messagerie;
+    FausseMessagerie messagerie;
     About* about = FenetreOuverte();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     DoubleCliquer(about->findChild<QLabel*>(u"Label5"_s));
-    QCOMPARE(messagerie.Recus.size(), 1);
+    QCOMPARE(FausseMessagerie::Recus.size(), 1);
     // Un simple clic ensuite ouvre toujours le lien.
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
-    QCOMPARE(messagerie.Recus.size(), 2);
+    QCOMPARE(FausseMessagerie::Recus.size(), 2);
 }
 
 void TestAPropos::messagerie_data() {
@@ -423,6 +451,87 @@ void TestAPropos::messagerie() {
     porteuse->setSelection(int(porteuse->text().indexOf(Adresse())), int(Adresse().size()));
     QTest::keySequence(porteuse, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), Adresse());
+}
+
+void TestAPropos::lanceurs_data() {
+    QTest::addColumn<QString>(
+        "script"); // xdg-open à sa place ; nul : aucun ; « xdg-utils » : le vrai
+    QTest::addColumn<bool>("lent");
+    QTest::addColumn<bool>("message");
+    // clang-format off
+    QTest::newRow("lanceur qui ouvre la messagerie") << u"exit 0"_s << false << false;
+    QTest::newRow("lanceur qui finit par 3") << u"exit 3"_s << false << true;
+    QTest::newRow("lanceur lent qui finit par 3") << u"/bin/sleep 2; exit 3"_s << true << true;
+    QTest::newRow("lanceur qui plante") << u"kill -SEGV $$"_s << false << true;
+    QTest::newRow("aucun lanceur") << QString() << false << true;
+    QTest::newRow("xdg-utils sans messagerie") << u"xdg-utils"_s << false << true;
+    // clang-format on
+}
+
+// Le vrai chemin jusqu'au bureau : un xdg-open trouvé dans PATH, lancé sans l'attendre.
+void TestAPropos::lanceurs() {
+    QFETCH(QString, script);
+    QFETCH(bool, lent);
+    QFETCH(bool, message);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QByteArray ici = QFile::encodeName(dossier.path());
+    const QString arguments = dossier.filePath(u"arguments"_s);
+    const bool reel = script == u"xdg-utils"_s;
+    if (reel) {
+        QVERIFY2(QFile::exists(u"/usr/bin/xdg-open"_s),
+                 "xdg-utils absent : outils/dependances.sh --tests");
+        QVERIFY(QDir(dossier.path()).mkpath(u"config"_s) && QDir(dossier.path()).mkpath(u"data"_s));
+    } else if (!script.isNull()) {
+        QFile lanceur(dossier.filePath(u"xdg-open"_s));
+        QVERIFY(lanceur.open(QIODevice::WriteOnly));
+        lanceur.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$VELQUIN_ARGUMENTS\"\n");
+        lanceur.write(script.toUtf8() + '\n');
+        lanceur.close();
+        QVERIFY(lanceur.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // Le vrai xdg-open, sans bureau ni messagerie connus, ni navigateur de secours.
+    const Environnement environnement{
+        {"PATH", reel ? QByteArray("/usr/bin:/bin") : ici},
+        {"VELQUIN_ARGUMENTS", QFile::encodeName(arguments)},
+        {"HOME", ici},
+        {"XDG_CONFIG_HOME", ici + "/config"},
+        {"XDG_CONFIG_DIRS", ici + "/config"},
+        {"XDG_DATA_HOME", ici + "/data"},
+        {"XDG_DATA_DIRS", ici + "/data"},
+        {"XDG_CURRENT_DESKTOP", "X-Velquin-Essai"},
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        {"DISPLAY", ":99999"},
+        {"BROWSER", "velquin-aucun-navigateur"},
+        {"KDE_FULL_SESSION", {}},
+        {"GNOME_DESKTOP_SESSION_ID", {}},
+        {"MATE_DESKTOP_SESSION_ID", {}},
+        {"DESKTOP_SESSION", {}},
+    };
+
+    About* about = FenetreOuverte();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    Cliquer(about->findChild<QLabel*>(u"Label5"_s));
+    if (lent) {
+        // Le clic a rendu la main pendant que le lanceur tourne encore.
+        QCOMPARE(Lanceurs().size(), 1);
+        QVERIFY(Lanceurs().first()->state() != QProcess::NotRunning);
+        QVERIFY(!about->findChild<QMessageBox*>());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Lanceurs().isEmpty(), 20000);
+    QTest::qWait(0);
+    auto* affiche = about->findChild<QMessageBox*>();
+    QCOMPARE(bool(affiche), message);
+    if (affiche)
+        QVERIFY2(affiche->text().contains(Adresse()), qPrintable(affiche->text()));
+    if (!reel && !script.isNull()) {
+        // Un seul argument, le lien tel que LienCourriel l'a encodé.
+        QFile recus(arguments);
+        QVERIFY(recus.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(recus.readAll()),
+                 u"1\n"_s + Texte(LienCourriel(AdresseContact)) + u"\n"_s);
+    }
 }
 
 void TestAPropos::clavier_data() {

@@ -3,17 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Form1 et la fenêtre A Propos ensemble, comme le programme les fait vivre.
+#include "FausseMessagerie.h"
 #include "Fenetres.h"
 #include "Ouverte.h"
+#include "runtime/qt/LienAdresse.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 class TestEnsemble : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { FermerLesAbout(); }
+    void cleanup() {
+        FermerLesAbout();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
     void troisPressionsUneFenetre();
     void toucheSurUnBouton_data();
     void toucheSurUnBouton();
@@ -21,6 +27,8 @@ private slots:
     void okPuisAProposEnDonneUneNeuve();
     void fermerLaPrincipaleLaisseVivreAbout();
     void fermerAboutLaisseVivreLaPrincipale();
+    void sensInverseSansEffet_data();
+    void sensInverseSansEffet();
 };
 
 void TestEnsemble::troisPressionsUneFenetre() {
@@ -141,6 +149,50 @@ void TestEnsemble::fermerAboutLaisseVivreLaPrincipale() {
     QVERIFY(principaleSeuleOuverte);
     JeterLesFermees();
     QVERIFY(!principale);
+}
+
+void TestEnsemble::sensInverseSansEffet_data() {
+    QTest::addColumn<int>("quoi");
+    QTest::newRow("fenêtre principale, résultats affichés") << 0;
+    QTest::newRow("A Propos") << 1;
+    QTest::newRow("message sans messagerie") << 2;
+}
+
+namespace {
+
+// Ce que peint l'une des fenêtres, ouverte sous le sens de mise en page de l'application.
+QImage Peinte(int quoi) {
+    Ouverte o;
+    o.PremiereLigne();
+    if (quoi == 0)
+        return o.fenetre.grab().toImage();
+    FausseMessagerie bureau(false);
+    About* about = FenetreOuverte();
+    if (!about)
+        return {};
+    QImage image;
+    if (quoi == 1) {
+        image = about->grab().toImage();
+    } else {
+        about->findChild<LienAdresse*>(QStringLiteral("Label5"))->Ouvrir();
+        if (auto* message = about->findChild<QMessageBox*>())
+            image = message->grab().toImage();
+    }
+    FermerLesAbout();
+    return image;
+}
+
+} // namespace
+
+// Le français se lit de gauche à droite : « -reverse » ne retourne ni les textes, ni les
+// nombres, ni la place des contrôles.
+void TestEnsemble::sensInverseSansEffet() {
+    QFETCH(int, quoi);
+    const QImage normale = Peinte(quoi);
+    QVERIFY(!normale.isNull());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage inversee = Peinte(quoi);
+    QCOMPARE(inversee, normale);
 }
 
 QTEST_MAIN(TestEnsemble)

@@ -6,6 +6,7 @@
 #include "resources/qt/Icone.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -51,6 +52,8 @@ private slots:
     void choisirMois();
     void collagesAutourDUnNombre_data();
     void collagesAutourDUnNombre();
+    void longsTextesLusEntiers_data();
+    void longsTextesLusEntiers();
     void uneModificationDePlus_data();
     void uneModificationDePlus();
     void saisiesSansEffet_data();
@@ -318,6 +321,49 @@ void TestForm1::collagesAutourDUnNombre() {
     o.Montant->setFocus();
     QTest::keySequence(o.Montant, QKeySequence::Paste);
     QCOMPARE(o.Montant->text(), presse);
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), emprunt);
+}
+
+void TestForm1::longsTextesLusEntiers_data() {
+    QTest::addColumn<QString>("texte"); // mis dans Montant
+    QTest::addColumn<int>("voie"); // 0 collé, 1 écrit par l'accessibilité, 2 inséré par elle
+    QTest::addColumn<QString>("emprunt");
+    // Le nombre est à la fin : couper le texte en ferait un autre, ou zéro.
+    const QString quaranteMille = QString(39996, u'0') + QStringLiteral("1000");
+    const QString justeAuDela = QString(32766, u'0') + QStringLiteral("1000");
+    const QString illisible = QString(39996, u'0') + QStringLiteral("10x0");
+    const char* voies[] = {"collé", "écrit par l'accessibilité", "inséré par l'accessibilité"};
+    for (int voie = 0; voie < 3; ++voie) {
+        QTest::addRow("40 000 caractères, %s", voies[voie])
+            << quaranteMille << voie << "151 525,313";
+        QTest::addRow("32 770 caractères, %s", voies[voie]) << justeAuDela << voie << "151 525,313";
+        QTest::addRow("40 000 caractères illisibles au bout, %s", voies[voie])
+            << illisible << voie << "Mensualité illisible";
+    }
+}
+
+void TestForm1::longsTextesLusEntiers() {
+    QFETCH(QString, texte);
+    QFETCH(int, voie);
+    QFETCH(QString, emprunt);
+
+    Ouverte o;
+    o.Taper(o.Pret, QStringLiteral("5"));
+    o.Taper(o.Duree, QStringLiteral("20"));
+    if (voie == 0) {
+        QApplication::clipboard()->setText(texte);
+        o.Montant->setFocus();
+        QTest::keySequence(o.Montant, QKeySequence::Paste);
+    } else {
+        QAccessibleInterface* zone = QAccessible::queryAccessibleInterface(o.Montant);
+        QVERIFY(zone && zone->editableTextInterface());
+        if (voie == 1)
+            zone->setText(QAccessible::Value, texte);
+        else
+            zone->editableTextInterface()->insertText(0, texte);
+    }
+    QCOMPARE(o.Montant->text().size(), texte.size());
     QTest::mouseClick(o.Command1, Qt::LeftButton);
     QCOMPARE(o.Emprunt->text(), emprunt);
 }

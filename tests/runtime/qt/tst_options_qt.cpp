@@ -5,21 +5,13 @@
 // Les options de Qt, une par une, telles que la ligne de commande les laisse à Qt.
 #include "runtime/LigneCommande.h"
 #include "runtime/qt/OptionsQt.h"
+#include "tests/runtime/OptionsLues.h"
 
 #include <array>
 #include <doctest/doctest.h>
 #include <ostream>
 #include <string>
 #include <vector>
-
-std::ostream& operator<<(std::ostream& flux, const OptionLue& option) {
-    return flux << "{" << option.Nom << ", « " << option.Valeur << " »}";
-}
-std::ostream& operator<<(std::ostream& flux, const std::vector<OptionLue>& options) {
-    for (const OptionLue& option : options)
-        flux << option << " ";
-    return flux;
-}
 
 namespace {
 

@@ -1,0 +1,46 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Refait docs/velquin-windows.png : velquin.exe sous Wine, sur un serveur X virtuel, la première
+# ligne d'exemple tapée (5, 1000, 20, Année) puis le bouton pressé ; seule la zone cliente est
+# gardée (sans gestionnaire de fenêtres, Wine ne dessine pas de cadre). Le préfixe Wine est
+# neuf et jeté à la fin.
+set -eu
+cd "$(dirname "$0")/.."
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target velquin >/dev/null
+
+. outils/xvfb.sh
+preparer_temp
+demarrer_xvfb "$temp" || exit 1
+WINEPREFIX=$temp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+wineboot -i >/dev/null 2>&1
+# Les processus du préfixe partent avant le dossier qui le tient.
+arreter_wine() { wineserver -k 2>/dev/null || true; finir_temp; }
+trap arreter_wine EXIT
+
+wine build/windows/velquin.exe &
+programme=$!
+arreter_a_la_fin "$programme"
+fenetre=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Velquin$' | head -n 1)
+[ -n "$fenetre" ] || { echo "la fenêtre Velquin n'apparaît pas" >&2; exit 1; }
+sleep 1
+
+# Centres des zones en pixels, d'après la disposition de Form1 (15 twips le pixel).
+taper() { # x y texte
+    xdotool mousemove --window "$fenetre" "$1" "$2" click 1
+    sleep 0.2
+    xdotool type --delay 20 "$3"
+}
+taper 272 109 5
+taper 316 149 1000
+taper 276 181 20
+xdotool mousemove --window "$fenetre" 340 220 click 1
+xdotool mousemove --window "$fenetre" 690 10
+sleep 0.5
+import -window "$fenetre" docs/velquin-windows.png
+echo "docs/velquin-windows.png : $(identify -format '%wx%h' docs/velquin-windows.png)"

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/qt/Zone.h"
+
+#include "runtime/qt/Etiquette.h"
+#include "runtime/qt/Placer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, QLabel* etiquette) {
+    auto* zone = Creer<QLineEdit>(fenetre, ligne);
+    // Qt garde par défaut 32 767 caractères et jette le reste sans rien dire.
+    zone->setMaxLength(std::numeric_limits<int>::max());
+    zone->setAccessibleName(NomAccessible(etiquette->text()));
+    // D'où les relations « labelled-by » et « label-for » que lisent les lecteurs d'écran.
+    etiquette->setBuddy(zone);
+    return zone;
+}

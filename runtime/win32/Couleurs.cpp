@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/win32/Couleurs.h"
+
+#include "forms/Contraste.h"
+
+COLORREF EnCouleur(Couleur valeur) {
+    if (CouleurSysteme(valeur))
+        return GetSysColor(NumeroSysteme(valeur));
+    const Rvb c = EnRvb(valeur);
+    return RGB(c.Rouge, c.Vert, c.Bleu);
+}
+
+namespace {
+
+Rvb EnComposantes(COLORREF c) {
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+} // namespace
+
+COLORREF TexteLisible(const Controle& ligne, COLORREF texte, COLORREF fond, COLORREF texteDuTheme) {
+    const bool texteFixe = ligne.CouleurTexte && !CouleurSysteme(*ligne.CouleurTexte);
+    const bool fondFixe = ligne.CouleurFond && !CouleurSysteme(*ligne.CouleurFond);
+    const double requis = ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : 12);
+    if (texteFixe == fondFixe || Contraste(EnComposantes(texte), EnComposantes(fond)) >= requis)
+        return texte;
+    if (texteFixe)
+        return texteDuTheme;
+    const Rvb lisible = NoirOuBlanc(EnComposantes(fond));
+    return RGB(lisible.Rouge, lisible.Vert, lisible.Bleu);
+}

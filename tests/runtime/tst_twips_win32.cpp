@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Les twips en pixels de l'aile Win32, sans windows.h : les deux éditions lancent ce test.
+#include "forms/DispositionAbout.h"
+#include "forms/DispositionForm1.h"
+#include "runtime/win32/TwipsEnPixels.h"
+
+#include <array>
+#include <doctest/doctest.h>
+#include <string>
+
+namespace {
+
+struct Cas {
+    const char* Nom;
+    int Valeur;
+    int Ppp;
+    int Attendu;
+};
+
+template <std::size_t N, std::size_t M> void CommeQt(const Fenetre<N, M>& table) {
+    // À 96 points par pouce, 15 twips le pixel : les pixels mêmes de l'édition Qt.
+    for (const Controle& c : table.Controles) {
+        CAPTURE(std::string(c.Nom));
+        const RectanglePixels p = EnPixels(c.Cadre, 96);
+        CHECK(p == RectanglePixels{(c.Cadre.Gauche + 7) / 15, (c.Cadre.Haut + 7) / 15,
+                                   (c.Cadre.Largeur + 7) / 15, (c.Cadre.Hauteur + 7) / 15});
+    }
+}
+
+} // namespace
+
+TEST_CASE("les tables à 96 points par pouce donnent les pixels de l'édition Qt") {
+    SUBCASE("Form1") {
+        CommeQt(DispositionForm1::Table);
+    }
+    SUBCASE("About") {
+        CommeQt(DispositionAbout::Table);
+    }
+}
+
+TEST_CASE("un nombre de twips à chaque densité, arrondi au plus proche") {
+    constexpr std::array cas{
+        Cas{"un pixel à 96", 15, 96, 1},
+        Cas{"moins d'un demi-pixel", 7, 96, 0},
+        Cas{"plus d'un demi-pixel", 8, 96, 1},
+        Cas{"zone à 125 %, demi-pixel vers le haut", 390, 120, 33},
+        Cas{"zone à 150 %", 390, 144, 39},
+        Cas{"étiquette à 125 %", 255, 120, 21},
+        Cas{"introduction à 200 %", 9975, 192, 1330},
+        Cas{"fenêtre A Propos à 175 %", 8070, 168, 942},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(EnPixels(c.Valeur, c.Ppp) == c.Attendu);
+    }
+}
+
+TEST_CASE("deux contrôles jointifs le restent à toute densité") {
+    // Arrondir la largeur à part ferait naître un pixel entre eux, ou les chevaucher.
+    constexpr Rectangle gauche{7, 0, 8, 15};
+    constexpr Rectangle droite{15, 0, 8, 15};
+    for (int ppp : {96, 120, 144, 168, 192, 240}) {
+        CAPTURE(ppp);
+        const RectanglePixels g = EnPixels(gauche, ppp), d = EnPixels(droite, ppp);
+        CHECK(g.Gauche + g.Largeur == d.Gauche);
+    }
+}
+
+TEST_CASE("la taille des caractères d'une police en points") {
+    constexpr std::array cas{
+        Cas{"Arial 12 à 96", 12, 96, -16},
+        Cas{"MS Sans Serif 18 à 96", 18, 96, -24},
+        Cas{"Arial 12 à 150 %", 12, 144, -24},
+        Cas{"8 points à 125 %, vers le bas", 8, 120, -13},
+        Cas{"10 points à 125 %, vers le haut", 10, 120, -17},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(HauteurPolice(c.Valeur, c.Ppp) == c.Attendu);
+    }
+}
