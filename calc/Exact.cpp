@@ -245,6 +245,9 @@ struct Produit {
 // |e| < 2^-199 : aucune précision fixe ne verrait l'écart à un demi que ce terme décide.
 bool Minuscule(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
                std::int64_t mois, Arrondis& sortie) {
+    // |A| ≥ 10^(ordre - 1), et q ≥ 2 |A| / 1200 : dès -55, q dépasse 2^-200 sans rien calculer.
+    if (static_cast<std::int64_t>(taux.Chiffres.size()) + taux.Exposant >= -55)
+        return false;
     using F = Flottant<1024>;
     const F u = ldexp(F(1), -1023);
     const F r = Valeur<F>(taux) / 1200;

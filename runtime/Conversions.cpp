@@ -17,24 +17,36 @@ namespace {
 // Octets du blanc qui ouvre le texte, 0 s'il s'ouvre sur autre chose. Ces blancs, et eux
 // seuls, séparent aussi les groupes de chiffres : l'espace fine U+2009 de la typographie
 // française en est.
+// Un octet d'abord : appelées à chaque chiffre, elles ne comparent un texte qu'après lui.
 std::size_t BlancAuDebut(std::string_view s) noexcept {
-    if (s.starts_with(' '))
+    if (s.empty())
+        return 0;
+    switch (s.front()) {
+    case ' ':
         return 1;
-    if (s.starts_with("\u00A0"))
-        return 2;
-    if (s.starts_with("\u202F") || s.starts_with("\u2009"))
-        return 3;
-    return 0;
+    case '\xC2':
+        return s.starts_with("\u00A0") ? 2 : 0;
+    case '\xE2':
+        return s.starts_with("\u202F") || s.starts_with("\u2009") ? 3 : 0;
+    default:
+        return 0;
+    }
 }
 
 std::size_t BlancALaFin(std::string_view s) noexcept {
-    if (s.ends_with(' '))
+    if (s.empty())
+        return 0;
+    switch (s.back()) {
+    case ' ':
         return 1;
-    if (s.ends_with("\u00A0"))
-        return 2;
-    if (s.ends_with("\u202F") || s.ends_with("\u2009"))
-        return 3;
-    return 0;
+    case '\xA0':
+        return s.ends_with("\u00A0") ? 2 : 0;
+    case '\xAF':
+    case '\x89':
+        return s.ends_with("\u202F") || s.ends_with("\u2009") ? 3 : 0;
+    default:
+        return 0;
+    }
 }
 
 // Ce qu'un copier-coller laisse autour d'un nombre : tabulation et fin de ligne d'un terminal
@@ -89,7 +101,7 @@ std::size_t Signe(std::string_view s, bool& negatif) noexcept {
         negatif = true;
         return 1;
     }
-    if (s.starts_with("\u2212")) {
+    if (s.starts_with('\xE2') && s.starts_with("\u2212")) {
         negatif = true;
         return 3;
     }
@@ -134,6 +146,21 @@ std::string_view Symbole(Suffixe suffixe) noexcept {
     return {};
 }
 
+// Un nombre d'au plus 19 chiffres tient dans 64 bits ; sous 2^53, et multiplié ou divisé par
+// une puissance de 10 d'au plus 22 (exacte en double), il se convertit en une opération.
+constexpr std::size_t ChiffresDirects = 19;
+constexpr std::uint64_t MantisseExacte = std::uint64_t{1} << 53;
+constexpr long long PuissanceExacte = 22;
+constexpr std::array<double, PuissanceExacte + 1> Puissances10 = [] {
+    std::array<double, PuissanceExacte + 1> p{};
+    double x = 1;
+    for (double& v : p) {
+        v = x;
+        x *= 10;
+    }
+    return p;
+}();
+
 } // namespace
 
 namespace {
@@ -150,7 +177,7 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
         return {0};
     // Un seul symbole, puis au plus un blanc entre lui et le nombre.
     if (const std::string_view symbole = Symbole(suffixe);
-        !symbole.empty() && texte.ends_with(symbole)) {
+        !symbole.empty() && texte.ends_with(symbole.back()) && texte.ends_with(symbole)) {
         texte.remove_suffix(symbole.size());
         texte.remove_suffix(BlancALaFin(texte));
     }
@@ -167,7 +194,15 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
     std::size_t chiffresEntiers = 0, significatifs = 0, zerosApresVirgule = 0;
     std::size_t groupe = 0;
     bool groupee = false;
+    // Les premiers chiffres, entiers puis décimaux, en un entier : la conversion directe.
+    std::uint64_t mantisse = 0;
+    std::size_t chiffres = 0;
+    auto accumuler = [&](char c) {
+        if (++chiffres <= ChiffresDirects)
+            mantisse = mantisse * 10 + static_cast<std::uint64_t>(c - '0');
+    };
     auto chiffreEntier = [&](char c) {
+        accumuler(c);
         ecriture.Ajouter(c);
         ++chiffresEntiers;
         ++groupe;
@@ -202,6 +237,7 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
         while (!texte.empty() && Chiffre(texte.front())) {
             if (texte.front() == '0' && significatifs == 0 && chiffresDecimaux == zerosApresVirgule)
                 ++zerosApresVirgule;
+            accumuler(texte.front());
             ecriture.Ajouter(texte.front());
             texte.remove_prefix(1);
             ++chiffresDecimaux;
@@ -238,6 +274,15 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
     if (ambigu)
         return {nan, true};
 
+    // Deux doubles exacts, une seule opération : l'arrondi au plus proche, comme from_chars.
+    if (const long long puissance = exposant - static_cast<long long>(chiffresDecimaux);
+        chiffres <= ChiffresDirects && mantisse <= MantisseExacte &&
+        puissance >= -PuissanceExacte && puissance <= PuissanceExacte) {
+        const auto m = static_cast<double>(mantisse);
+        const double valeur = puissance < 0 ? m / Puissances10[static_cast<std::size_t>(-puissance)]
+                                            : m * Puissances10[static_cast<std::size_t>(puissance)];
+        return {negatif ? -valeur : valeur};
+    }
     const bool nonNul = significatifs > 0 || chiffresDecimaux > zerosApresVirgule;
     const std::string_view ecrit = ecriture.Texte();
     double valeur = 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <doctest/doctest.h>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ TEST_CASE("résultats") {
     constexpr std::string_view impossible = Message::TauxImpossible;
     constexpr std::string_view tropGrand = Message::TropGrand;
     const std::string troisCentDix(310, '1');
+    // Des taux au-delà des doubles, écrits avec de longs zéros devant leur exposant.
+    const std::string cinquanteZeros = "0," + std::string(50, '0') + "1e400";
+    const std::string huitMilleZeros = "0," + std::string(8000, '0') + "1e9999";
 
     // clang-format off
     const std::array lignes{
@@ -121,6 +125,17 @@ TEST_CASE("résultats") {
         Resultat{"taux minuscule, demi qui recule", {"1e-400", "0,0005", "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux minuscule négatif, demi qui avance", {"-1e-400", "0,0005", "1", "Mois"}, "0,001", "0,000"},
         Resultat{"taux juste au-dessus de -1200 %, lu -1200", {"-1199,99999999999999999999", "1", "0,01", "Mois"}, "0,701", "-0,691"},
+        Resultat{"demi au taux nul, onze chiffres", {"0", "13 717 308 790,0005", "1", "Mois"}, "13 717 308 790,001", "0,000"},
+        Resultat{"demi au taux nul, inexact en binaire", {"0", "0,5005", "1", "Mois"}, "0,501", "0,000"},
+        // Deux et trois unités binaires sous le demi : l'arrondi exact les met tous deux dessous.
+        Resultat{"deux unités binaires sous le demi", {"0", "1000,0624999999998", "1", "Mois"}, "1 000,062", "0,000"},
+        Resultat{"trois unités binaires sous le demi", {"0", "1000,0624999999997", "1", "Mois"}, "1 000,062", "0,000"},
+        Resultat{"quinze neuf qui passent aux cent milliards", {"0", "99 999 999 999,99997", "1", "Mois"}, "100 000 000 000,000", "0,000"},
+        Resultat{"taux de 1e349 après cinquante zéros", {cinquanteZeros, "1000", "20", annee}, tropGrand, ""},
+        Resultat{"taux de 1e1998 après huit mille zéros", {huitMilleZeros, "1000", "20", annee}, tropGrand, ""},
+        Resultat{"taux nul, mensualité nulle, durée hors des doubles", {"0", "0", "1e400", annee}, tropGrand, ""},
+        Resultat{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}, "-106 179 314 227 395 756 697,072", "106 179 314 227 395 756 697,072"},
+        Resultat{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}, "-0,008", "0,008"},
     };
     // clang-format on
 
@@ -142,6 +157,40 @@ TEST_CASE("résultats") {
             CHECK(m.Capital == 0.0);
             CHECK(m.CoutInterets == 0.0);
         }
+    }
+}
+
+TEST_CASE("formule hors des doubles") {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Entrees {
+        std::string_view nom;
+        double tauxMensuel, mensualite, nbUnites, moisParUnite;
+        Echec raison;
+    };
+    // clang-format off
+    constexpr std::array lignes{
+        Entrees{"taux sans valeur", nan, 1000, 20, 12, Echec::TropGrand},
+        Entrees{"taux sans valeur, mensualité nulle", nan, 0, 20, 12, Echec::TropGrand},
+        Entrees{"taux infini", inf, 1000, 20, 12, Echec::TropGrand},
+        Entrees{"taux de moins l'infini", -inf, 1000, 20, 12, Echec::TauxImpossible},
+        Entrees{"taux nul, mensualité nulle, durée infinie", 0, 0, inf, 12, Echec::TropGrand},
+        Entrees{"mensualité infinie, durée nulle", 0.01, inf, 0, 12, Echec::TropGrand},
+        Entrees{"durée finie, nombre de mois infini", 0.01, 1000, 1e308, 12, Echec::TropGrand},
+        Entrees{"tout fini", 0.01, 1000, 20, 12, Echec::Aucun},
+    };
+    // clang-format on
+    for (const Entrees& l : lignes) {
+        CAPTURE(l.nom);
+        const Montants m = Evaluer(l.tauxMensuel, l.mensualite, l.nbUnites, l.moisParUnite);
+        CHECK(m.Raison == l.raison);
+        Arrondis a;
+        // Hors des doubles, le chemin rapide tranche seul : le calcul exact n'a pas ces nombres.
+        const bool tranche =
+            ArrondirVite(l.tauxMensuel, l.mensualite, l.nbUnites, l.moisParUnite, a);
+        CHECK((tranche || l.raison == Echec::Aucun));
+        if (tranche)
+            CHECK(a.Raison == l.raison);
     }
 }
 

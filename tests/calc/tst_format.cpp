@@ -122,6 +122,37 @@ TEST_CASE("montants") {
     }
 }
 
+TEST_CASE("chaque nombre de décimales, au plus grand demi exact") {
+    struct Decimales {
+        Motif motif;
+        double demi;
+        std::string_view texte, arrondi, petit;
+    };
+    // Le plus grand double qui soit un demi exact à d décimales a 53 - (d + 1) bits entiers ;
+    // le chiffre avant le demi est pair, où l'arrondi au pair ne monterait pas. Puis 10^18 + 5
+    // et -7 unités de la dernière décimale, déjà arrondis.
+    // clang-format off
+    constexpr std::array lignes{
+        Decimales{LireMotif("### ##0,0"), 2251799813685247.25, "2 251 799 813 685 247,3", "100 000 000 000 000 000,5", "-0,7"},
+        Decimales{LireMotif("### ##0,00"), 1125899906842623.625, "1 125 899 906 842 623,63", "10 000 000 000 000 000,05", "-0,07"},
+        Decimales{LireMotif("### ##0,000"), 562949953421311.8125, "562 949 953 421 311,813", "1 000 000 000 000 000,005", "-0,007"},
+        Decimales{LireMotif("### ##0,0000"), 281474976710655.90625, "281 474 976 710 655,9063", "100 000 000 000 000,0005", "-0,0007"},
+        Decimales{LireMotif("### ##0,00000"), 140737488355327.953125, "140 737 488 355 327,95313", "10 000 000 000 000,00005", "-0,00007"},
+        Decimales{LireMotif("### ##0,000000"), 70368744177663.9765625, "70 368 744 177 663,976563", "1 000 000 000 000,000005", "-0,000007"},
+        Decimales{LireMotif("### ##0,0000000"), 35184372088831.98828125, "35 184 372 088 831,9882813", "100 000 000 000,0000005", "-0,0000007"},
+        Decimales{LireMotif("### ##0,00000000"), 17592186044415.994140625, "17 592 186 044 415,99414063", "10 000 000 000,00000005", "-0,00000007"},
+        Decimales{LireMotif("### ##0,000000000"), 8796093022207.9970703125, "8 796 093 022 207,997070313", "1 000 000 000,000000005", "-0,000000007"},
+    };
+    // clang-format on
+    for (const Decimales& l : lignes) {
+        CAPTURE(l.motif.Decimales());
+        CHECK(FormaterNombre(l.demi, l.motif) == std::string(l.texte));
+        CHECK(FormaterNombre(-l.demi, l.motif) == "-" + std::string(l.texte));
+        CHECK(FormaterArrondi({1, 5}, l.motif) == std::string(l.arrondi));
+        CHECK(FormaterArrondi({0, -7}, l.motif) == std::string(l.petit));
+    }
+}
+
 TEST_CASE("autres motifs") {
     // clang-format off
     constexpr std::array lignes{

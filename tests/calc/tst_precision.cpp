@@ -160,6 +160,8 @@ TEST_CASE("lignes choisies") {
         Ligne{"durée sous les doubles, taux impossible", {"-2400", "1000", "1e-400", "Mois"}},
         Ligne{"mensualité sous les doubles, puissance immense", {"100", "1e-1000", "-28800", "Mois"}},
         Ligne{"mensualité sous les doubles, puissance trop grande", {"100", "1e-1000", "-30000", "Mois"}},
+        Ligne{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}},
+        Ligne{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}},
     };
     // clang-format on
     for (const Ligne& ligne : lignes) {

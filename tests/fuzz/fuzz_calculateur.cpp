@@ -214,6 +214,34 @@ struct Ambiguites {
     bool taux = false, mensualite = false, duree = false;
 };
 
+std::uint64_t Bits(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+// Le dernier calcul exact de la séance et les textes d'où il vient : un appui sans saisie
+// depuis compare l'affichage au même résultat sans le recalculer.
+struct DernierExact {
+    std::string taux, mensualite, duree;
+    double moisParUnite = 0;
+    Arrondis resultat;
+    bool connu = false;
+
+    const Arrondis& Pour(const Calculateur& c) {
+        if (!connu || taux != c.TexteTaux() || mensualite != c.TexteMensualite() ||
+            duree != c.TexteDuree() || Bits(moisParUnite) != Bits(c.MoisParUnite())) {
+            taux = c.TexteTaux();
+            mensualite = c.TexteMensualite();
+            duree = c.TexteDuree();
+            moisParUnite = c.MoisParUnite();
+            resultat = ArrondirExact(LireDecimales(taux, Suffixe::PourCent),
+                                     LireDecimales(mensualite, Suffixe::Euro),
+                                     LireDecimales(duree, Suffixe::Aucun), moisParUnite);
+            connu = true;
+        }
+        return resultat;
+    }
+};
+
 struct Valeurs {
     std::array<std::uint64_t, 5> bits;
 
@@ -226,11 +254,7 @@ struct Valeurs {
     bool operator==(const Valeurs&) const = default;
 };
 
-std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
-
-void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
+void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues, DernierExact& dernier) {
     const Valeurs avant(c);
     const auto [emprunt, cout] = c.Calculer();
     Exiger(Valeurs(c) == avant, "Calculer a changé une valeur", emprunt);
@@ -253,10 +277,7 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues) {
         } else {
             // Chaque montant affiché face au calcul en haute précision depuis les décimales
             // tapées, sans le chemin rapide.
-            const Arrondis exact =
-                ArrondirExact(LireDecimales(c.TexteTaux(), Suffixe::PourCent),
-                              LireDecimales(c.TexteMensualite(), Suffixe::Euro),
-                              LireDecimales(c.TexteDuree(), Suffixe::Aucun), c.MoisParUnite());
+            const Arrondis& exact = dernier.Pour(c);
             if (exact.Raison == Echec::TauxImpossible)
                 message = Message::TauxImpossible;
             else if (exact.Raison == Echec::TropGrand)
@@ -318,7 +339,8 @@ Operation Choisir(unsigned char octet) {
 constexpr Suffixe SuffixeDuTaux = Suffixe::PourCent;
 constexpr Suffixe SuffixeDeLaMensualite = Suffixe::Euro;
 
-void Executer(Calculateur& c, Ambiguites& ambigues, Operation operation, std::string_view texte) {
+void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Operation operation,
+              std::string_view texte) {
     const Valeurs avant(c);
     Valeurs attendu = avant;
     switch (operation) {
@@ -347,7 +369,7 @@ void Executer(Calculateur& c, Ambiguites& ambigues, Operation operation, std::st
                 attendu.bits[4] = Bits(unite.MoisParUnite);
         break;
     case Operation::Calculer:
-        VerifierCalcul(c, ambigues);
+        VerifierCalcul(c, ambigues, dernier);
         return;
     case Operation::Formater: {
         std::array<char, sizeof(double)> octets{};
@@ -365,6 +387,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view entree(reinterpret_cast<const char*>(donnees), taille);
     Calculateur calculateur;
     Ambiguites ambigues;
+    DernierExact dernier;
     std::string texte;
     for (std::size_t i = 0; i < entree.size();) {
         const Operation operation = Choisir(static_cast<unsigned char>(entree[i++]));
@@ -375,7 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             texte.push_back(entree[i++]);
         }
         ++i; // la fin de ligne
-        Executer(calculateur, ambigues, operation, texte);
+        Executer(calculateur, ambigues, dernier, operation, texte);
     }
     return 0;
 }

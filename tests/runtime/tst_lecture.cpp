@@ -114,6 +114,13 @@ TEST_CASE("un nombre écrit à la française est lu") {
         {"espace sans chasse", "\u200B1000\u200B", 1000.0},
         {"marques de sens", "\u200E12,5\u200F", 12.5},
         {"gluon et indicateur d'ordre", "\uFEFF\u2060 7 \u2060", 7.0},
+        // Au-delà de 2^53, de 10^22 ou de 19 chiffres, une conversion en deux arrondis se
+        // tromperait.
+        {"2^53 + 1 au centième", "90071992547409,93", 90071992547409.94},
+        {"trois fois 10^23", "3e23", 3e23},
+        {"2^64 + 1", "18446744073709551617", 18446744073709551617.0},
+        {"2^53 au milliardième de milliardième", "9,007199254740992", 9.007199254740992},
+        {"10^22 fois 2^53", "9007199254740992e22", 9007199254740992e22},
         {"310 chiffres", Repete('1', 310), inf},
         {"400 zéros après la virgule", "0," + Repete('0', 400) + "1e5", 0.0},
         {"400 zéros puis exposant négatif", "1" + Repete('0', 400) + "e-50", inf},
@@ -291,6 +298,8 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
         {"trop grand", "1e400", inf},
         {"trop grand, négatif et groupé", "-1 000e999", -inf},
         {"exposant au-delà des entiers", "0,001e999999999999999999", inf},
+        {"exposant de cinq chiffres après vingt mille zéros", "0," + Repete('0', 20000) + "1e99999", inf},
+        {"vingt mille zéros devant un exposant de quatre chiffres", "0," + Repete('0', 20000) + "1e9999", 0.0},
         {"trop petit", "0,001e-330", 0.0},
         {"500 zéros décimaux", "0," + Repete('0', 500) + "1e501", 1.0},
     });
