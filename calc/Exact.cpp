@@ -63,6 +63,9 @@ Decimal Decouper(std::string_view ecrit) {
         d.Chiffres.pop_back();
         ++exposant;
     }
+    // Un zéro n'a ni signe ni exposant : « -0,000e308 » est le même zéro que « 0 ».
+    if (d.Chiffres.empty())
+        return {};
     if (exposant > ExposantMax)
         exposant = ExposantMax;
     if (exposant < -ExposantMax)

@@ -136,6 +136,7 @@ TEST_CASE("résultats") {
         Resultat{"taux nul, mensualité nulle, durée hors des doubles", {"0", "0", "1e400", annee}, tropGrand, ""},
         Resultat{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}, "-106 179 314 227 395 756 697,072", "106 179 314 227 395 756 697,072"},
         Resultat{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}, "-0,008", "0,008"},
+        Resultat{"taux nul écrit négatif, mensualité sous les doubles", {"-0,000e308", "-1e-500", "1", "Année"}, "0,000", "0,000"},
     };
     // clang-format on
 

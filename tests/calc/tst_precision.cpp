@@ -162,6 +162,7 @@ TEST_CASE("lignes choisies") {
         Ligne{"mensualité sous les doubles, puissance trop grande", {"100", "1e-1000", "-30000", "Mois"}},
         Ligne{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}},
         Ligne{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}},
+        Ligne{"taux nul écrit négatif, mensualité sous les doubles", {"-0e5", "1e-500", "3", "Mois"}},
     };
     // clang-format on
     for (const Ligne& ligne : lignes) {
