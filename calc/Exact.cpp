@@ -211,16 +211,10 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F erreurCout = abs(m * n) * (5 * u) + erreurC + abs(cout) * u;
 
     Arrondis a;
-    switch (Trancher(c, erreurC, u, dernier, a.Capital)) {
-    case Verdict::TropGrand:
-        sortie = {{}, {}, Echec::TropGrand};
-        return true;
-    case Verdict::Indecis:
-        return false;
-    case Verdict::Tranche:
-        break;
-    }
-    switch (Trancher(cout, erreurCout, u, dernier, a.CoutInterets)) {
+    Verdict verdict = Trancher(c, erreurC, u, dernier, a.Capital);
+    if (verdict == Verdict::Tranche)
+        verdict = Trancher(cout, erreurCout, u, dernier, a.CoutInterets);
+    switch (verdict) {
     case Verdict::TropGrand:
         sortie = {{}, {}, Echec::TropGrand};
         return true;
