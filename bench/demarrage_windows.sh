@@ -24,14 +24,10 @@ plancher=$dossier/bench/plancher_win32.exe
 
 . outils/xvfb.sh
 preparer_temp
-trap 'wineserver -k 2>/dev/null || true; finir_temp' EXIT
 demarrer_xvfb "$temp" || exit 1
-WINEPREFIX=$temp/wine WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+preparer_wine
 # Le serveur reste entre deux lancements, comme sous Windows le système est déjà là.
-mkdir -p "$WINEPREFIX"
 wineserver -p
-wineboot -i 2>/dev/null
 
 . bench/comparer.sh
 lanceur=wine

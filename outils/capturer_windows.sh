@@ -16,12 +16,7 @@ cmake --build --preset windows --target velquin >/dev/null
 . outils/xvfb.sh
 preparer_temp
 demarrer_xvfb "$temp" || exit 1
-WINEPREFIX=$temp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-wineboot -i >/dev/null 2>&1
-# Les processus du préfixe partent avant le dossier qui le tient.
-arreter_wine() { wineserver -k 2>/dev/null || true; finir_temp; }
-trap arreter_wine EXIT
+preparer_wine
 
 wine build/windows/velquin.exe &
 programme=$!

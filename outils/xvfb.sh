@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lu par les scripts qui ont besoin d'un serveur X à eux : . outils/xvfb.sh
+# Lu par les scripts qui ont besoin d'un serveur X à eux, et de Wine : . outils/xvfb.sh
 
 # preparer_temp : crée un dossier privé dans $temp et pose le piège qui, à la sortie du
 # script, arrête les processus confiés à arreter_a_la_fin puis retire le dossier.
@@ -67,4 +67,16 @@ attendre_fenetre() {
         sleep 0.1
     done
     echec "aucune fenêtre « Velquin » montrée en 30 s"
+}
+
+# preparer_wine : après preparer_temp et demarrer_xvfb, un préfixe Wine neuf dans $temp, mis en
+# place une fois (une dizaine de secondes) : sans menus ni associations sur le bureau de la
+# machine (winemenubuilder), sans Mono ni Gecko à proposer (mscoree, mshtml), sans le bavardage
+# de Wine. Son serveur s'arrête à la sortie, avant que le dossier ne disparaisse.
+preparer_wine() {
+    WINEPREFIX=$temp/wine WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+    export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    trap 'wineserver -k 2>/dev/null || true; finir_temp' EXIT
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
 }
