@@ -33,6 +33,14 @@ double ContrasteRequis(int points) {
     return points >= 18 ? 3.0 : 4.5;
 }
 
+Retouche RetoucheDuTexte(const Controle& ligne, double contraste, int points) {
+    const bool texteFixe = ligne.CouleurTexte && !CouleurSysteme(*ligne.CouleurTexte);
+    const bool fondFixe = ligne.CouleurFond && !CouleurSysteme(*ligne.CouleurFond);
+    if (texteFixe == fondFixe || contraste >= ContrasteRequis(points))
+        return Retouche::Aucune;
+    return texteFixe ? Retouche::TexteFixe : Retouche::TexteDuTheme;
+}
+
 Rvb NoirOuBlanc(Rvb fond) {
     constexpr Rvb Noir{0, 0, 0}, Blanc{255, 255, 255};
     return Contraste(Noir, fond) >= Contraste(Blanc, fond) ? Noir : Blanc;

@@ -58,6 +58,15 @@ constexpr Rvb EnRvb(Couleur valeur) {
 inline constexpr std::string_view Arial = "Arial";
 inline constexpr std::string_view MsSansSerif = "MS Sans Serif";
 
+// La famille qui prend la place d'une famille absente de la machine, ou rien : Liberation Sans a
+// les mesures d'Arial et, à taille égale, garde la ligne des remerciements d'A Propos sur une
+// ligne dans sa boîte, ce que DejaVu Sans (que fontconfig propose pour MS Sans Serif) ne fait pas.
+constexpr std::string_view Remplacante(std::string_view famille) {
+    if (famille == MsSansSerif || famille == Arial)
+        return "Liberation Sans";
+    return {};
+}
+
 struct Police {
     std::string_view Famille;
     int Points;

@@ -29,19 +29,20 @@ QString FaceDeBouton(const QColor& fond) {
         .arg(fond.name(), TraitDesFacesClaires().name(), fond.darker(115).name());
 }
 
-// Là où une seule des deux couleurs est fixe, l'autre venant du thème, la paire peut ne pas se
-// lire : une face fixe prend le texte sombre ou clair qui s'y lit, un texte fixe la clarté la plus
-// proche qui se lit sur la face du thème. Une paire qui se lit garde ses couleurs.
+// Un texte fixe qui ne se lit pas prend la clarté la plus proche qui se lit sur la face du thème.
 QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
                     const QColor& fond) {
     const QColor texte = palette.color(controle->foregroundRole());
-    const double requis =
-        ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize());
-    const bool texteFixe = ligne.CouleurTexte && !CouleurSysteme(*ligne.CouleurTexte);
-    const bool fondFixe = ligne.CouleurFond && !CouleurSysteme(*ligne.CouleurFond);
-    if (texteFixe == fondFixe || Contraste(texte, fond) >= requis)
-        return texte;
-    return texteFixe ? LisibleSur(texte, fond, requis) : NoirOuBlanc(fond);
+    const int points = ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize();
+    switch (RetoucheDuTexte(ligne, Contraste(texte, fond), points)) {
+    case Retouche::Aucune:
+        break;
+    case Retouche::TexteFixe:
+        return LisibleSur(texte, fond, ContrasteRequis(points));
+    case Retouche::TexteDuTheme:
+        return NoirOuBlanc(fond);
+    }
+    return texte;
 }
 
 } // namespace

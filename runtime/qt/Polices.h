@@ -8,8 +8,6 @@
 
 #include <QFont>
 
-// La police d'une ligne de table, de graisse normale. Une famille absente de la machine prend sa
-// remplaçante : Liberation Sans a les mesures d'Arial et, à taille égale, garde la ligne des
-// remerciements d'A Propos sur une ligne dans sa boîte, ce que DejaVu Sans (que fontconfig
-// propose pour MS Sans Serif) ne fait pas.
+// La police d'une ligne de table, de graisse normale ; une famille absente de la machine prend sa
+// remplaçante (Remplacante).
 QFont EnFonte(const Police& police);

@@ -22,13 +22,16 @@ Rvb EnComposantes(COLORREF c) {
 } // namespace
 
 COLORREF TexteLisible(const Controle& ligne, COLORREF texte, COLORREF fond, COLORREF texteDuTheme) {
-    const bool texteFixe = ligne.CouleurTexte && !CouleurSysteme(*ligne.CouleurTexte);
-    const bool fondFixe = ligne.CouleurFond && !CouleurSysteme(*ligne.CouleurFond);
-    const double requis = ContrasteRequis(ligne.Fonte ? ligne.Fonte->Points : 12);
-    if (texteFixe == fondFixe || Contraste(EnComposantes(texte), EnComposantes(fond)) >= requis)
-        return texte;
-    if (texteFixe)
+    const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
+    switch (RetoucheDuTexte(ligne, Contraste(EnComposantes(texte), EnComposantes(fond)), points)) {
+    case Retouche::Aucune:
+        break;
+    case Retouche::TexteFixe:
         return texteDuTheme;
-    const Rvb lisible = NoirOuBlanc(EnComposantes(fond));
-    return RGB(lisible.Rouge, lisible.Vert, lisible.Bleu);
+    case Retouche::TexteDuTheme: {
+        const Rvb lisible = NoirOuBlanc(EnComposantes(fond));
+        return RGB(lisible.Rouge, lisible.Vert, lisible.Bleu);
+    }
+    }
+    return texte;
 }

@@ -7,18 +7,9 @@
 #include "runtime/win32/Texte.h"
 #include "runtime/win32/TwipsEnPixels.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 namespace {
-
-// clang-format off
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> Remplacantes{{
-    {MsSansSerif, "Liberation Sans"},
-    {Arial,       "Liberation Sans"},
-}};
-// clang-format on
 
 int CALLBACK Trouvee(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM trouvee) {
     *reinterpret_cast<bool*>(trouvee) = true;
@@ -40,9 +31,9 @@ std::wstring Famille(std::string_view famille) {
     std::wstring nom = Large(famille);
     if (Presente(nom))
         return nom;
-    for (const auto& [absente, remplacante] : Remplacantes)
-        if (absente == famille && Presente(Large(remplacante)))
-            return Large(remplacante);
+    const std::string_view remplacante = Remplacante(famille);
+    if (!remplacante.empty() && Presente(Large(remplacante)))
+        return Large(remplacante);
     return nom;
 }
 

@@ -114,3 +114,36 @@ TEST_CASE("contraste WCAG") {
     CHECK(NoirOuBlanc({255, 255, 192}) == Rvb{0, 0, 0});
     CHECK(NoirOuBlanc({0x32, 0x32, 0x32}) == Rvb{255, 255, 255});
 }
+
+TEST_CASE("retouche d'une paire qui ne se lit pas") {
+    struct Cas {
+        const char* nom;
+        Controle ligne;
+        double contraste;
+        Retouche attendue;
+    };
+    constexpr Police P12{Arial, 12};
+    // clang-format off
+    const Cas cas[] = {
+        {"deux couleurs fixes",             {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, 0x00C0FFFF}, 1.5, Retouche::Aucune},
+        {"deux couleurs du thème",          {"L", Genre::Etiquette, {}, "", P12, TexteBouton, FaceBouton}, 1.5, Retouche::Aucune},
+        {"aucune couleur dite",             {"L", Genre::Etiquette, {}, "", P12}, 1.5, Retouche::Aucune},
+        {"texte fixe qui se lit",           {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, 4.5, Retouche::Aucune},
+        {"texte fixe illisible",            {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, 4.4, Retouche::TexteFixe},
+        {"face fixe illisible",             {"B", Genre::Bouton, {}, "", P12, {}, 0x00C0FFFF}, 1.2, Retouche::TexteDuTheme},
+        {"grand texte fixe, 3 suffit",      {"L", Genre::Etiquette, {}, "", Police{MsSansSerif, 18}, 0x000000FF, FaceBouton}, 3.0, Retouche::Aucune},
+        {"grand texte fixe, sous 3",        {"L", Genre::Etiquette, {}, "", Police{MsSansSerif, 18}, 0x000000FF, FaceBouton}, 2.9, Retouche::TexteFixe},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        CHECK(RetoucheDuTexte(c.ligne, c.contraste, c.ligne.Fonte->Points) == c.attendue);
+    }
+}
+
+TEST_CASE("familles remplaçantes") {
+    CHECK(Remplacante(Arial) == "Liberation Sans");
+    CHECK(Remplacante(MsSansSerif) == "Liberation Sans");
+    CHECK(Remplacante("Liberation Sans").empty());
+    CHECK(Remplacante("arial").empty());
+}
