@@ -5,7 +5,7 @@
 #include "calc/Calculateur.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Ce que demarrage.sh et demarrage_windows.sh partagent, à lire par « . » après
+# Ce que demarrage.sh et demarrage_win32.sh partagent, à lire par « . » après
 # demarrer_xvfb : un client X à l'écoute de la fenêtre racine, un lancement mesuré, les
 # lancements alternés et leurs médianes. $lanceur précède chaque programme (« wine », ou rien).
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 // Les montants montrés à l'utilisateur : groupes de trois, trois décimales derrière une
 // virgule, celle d'un lecteur français à la place du point du motif.

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 #include <cstdint>
 

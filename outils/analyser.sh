@@ -11,7 +11,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 racine=$(pwd)
-nos_fichiers="^$racine/([^/]+\.(cpp|h)$|(calc|runtime|forms|resources|tests|bench)/)"
+nos_fichiers="^$racine/([^/]+\.(cpp|h)$|(calc|runtime|forms|resources|qt|win32|tests|bench)/)"
 
 cmake --preset essais >/dev/null
 cmake --build --preset essais >/dev/null

@@ -11,6 +11,6 @@ cd "$(dirname "$0")/.."
 sh outils/dependances.sh --tests
 cmake --workflow --preset essais
 cmake --workflow --preset asan
-sh outils/tester_windows.sh
+sh outils/tester_win32.sh
 sh outils/fuzzer.sh 60
 sh outils/analyser.sh

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/Affichage.h"
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 #include <array>
 #include <doctest/doctest.h>

@@ -7,7 +7,7 @@
 // de la limite.
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 #include <array>
 #include <boost/math/special_functions/expm1.hpp>

@@ -13,7 +13,7 @@
 #include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
-#include "runtime/Conversions.h"
+#include "calc/Conversions.h"
 
 #include <algorithm>
 #include <array>

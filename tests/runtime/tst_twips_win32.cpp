@@ -5,7 +5,7 @@
 // Les twips en pixels de l'aile Win32, sans windows.h : les deux éditions lancent ce test.
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
-#include "runtime/win32/TwipsEnPixels.h"
+#include "win32/runtime/TwipsEnPixels.h"
 
 #include <array>
 #include <doctest/doctest.h>

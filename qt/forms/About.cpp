@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/forms/About.h"
+
+#include "forms/DispositionAbout.h"
+#include "qt/resources/Billet.h"
+#include "qt/resources/Icone.h"
+#include "qt/runtime/Accessibilite.h"
+#include "qt/runtime/Bouton.h"
+#include "qt/runtime/Etiquette.h"
+#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Messagerie.h"
+#include "qt/runtime/Ordre.h"
+#include "qt/runtime/Placer.h"
+#include "qt/runtime/Texte.h"
+#include "qt/runtime/TwipsEnPixels.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr const auto& Table = DispositionAbout::Table;
+
+consteval const Controle& L(std::string_view nom) {
+    return Ligne(Table.Controles, nom);
+}
+
+} // namespace
+
+About::About()
+    : Picture1(Creer<QLabel>(this, L("Picture1")))
+    , Label1(Etiquette(this, L("Label1")))
+    , Label2(Etiquette(this, L("Label2")))
+    , Label3(Etiquette(this, L("Label3")))
+    , Label4(Etiquette(this, L("Label4")))
+    , Label5(Etiquette<LienAdresse>(this, L("Label5")))
+    , Label6(Etiquette(this, L("Label6")))
+    , CommandOK(Bouton(this, L("CommandOK"))) {
+    DeclarerAccessibilite();
+    // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
+    setLayoutDirection(Qt::LeftToRight);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texte(Table.Titre));
+    setWindowIcon(IconeProgramme());
+    resize(EnPixels(Table.Client));
+
+    // Une image se montre telle quelle, rognée par sa boîte.
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(ImageBillet());
+    Picture1->setAccessibleName(Texte(L("Picture1").NomAccessible));
+
+    Ordonner(this, Table.Tabulation);
+
+    // Le contrôle pour contexte, comme dans Form1 : la fenêtre n'est pas ce qu'il commande.
+    connect(Label5, &LienAdresse::Ouvert, Label5, [this] { Label5_Click(); });
+    connect(CommandOK, &QPushButton::clicked, CommandOK, [this] { close(); });
+}
+
+void About::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(evenement);
+}
+
+void About::Label5_Click() {
+    EcrireA(this, L("Label5").Texte, DispositionAbout::MessageSansMessagerie);
+}

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/runtime/Demarrage.h"
+
+#include "runtime/LigneCommande.h"
+#include "qt/runtime/Francais.h"
+#include "qt/runtime/GardePlateforme.h"
+#include "qt/runtime/OptionsQt.h"
+#include "qt/runtime/Plateforme.h"
+#include "qt/runtime/Texte.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Ecrire(std::FILE* flux, std::string_view texte) {
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
+    return std::fflush(flux) == 0 && ecrit;
+}
+
+// Une sortie pleine (/dev/full) ou fermée (>&-) : rien n'a été dit, ce n'est pas un succès.
+int Repondre(std::string_view commande, std::string_view texte) {
+    if (Ecrire(stdout, texte))
+        return 0;
+    Ecrire(stderr, std::string(commande) + " : impossible d'écrire sur la sortie standard.\n");
+    return 1;
+}
+
+// Une fenêtre sans parent (A Propos, par exemple) n'appartient à personne : quand quit()
+// arrête la boucle, elle resterait. Les fenêtres à parent partent avec lui.
+void DetruireLesFenetres() {
+    QList<QPointer<QWidget>> restantes;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (!fenetre->parentWidget())
+            restantes.append(fenetre);
+    for (const QPointer<QWidget>& fenetre : restantes)
+        delete fenetre.data();
+}
+
+char optionPlateforme[] = "-platform";
+char plateformeWayland[] = "wayland";
+
+} // namespace
+
+int Demarrer(int argc, char** argv, const Projet& projet) {
+    const Commande commande = LireLigneCommande(argc, argv, projet.Commande, OptionsQt());
+    switch (commande.Faire) {
+    case Commande::Suite::Aide:
+        return Repondre(projet.Commande, TexteAide(projet.Commande, projet.Adresse, AideOptionsQt));
+    case Commande::Suite::Version:
+        return Repondre(projet.Commande,
+                        std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
+    case Commande::Suite::Erreur:
+        Ecrire(stderr, commande.Erreur + "\n");
+        return 2;
+    case Commande::Suite::Lancer:
+        break;
+    }
+
+    std::vector<char*> arguments(argv, argv + (commande.FinOptions ? argc - 1 : argc));
+    const Environnement environnement = LireEnvironnement();
+    switch (ChoisirPlateforme(commande, environnement)) {
+    case Plateforme::Aucune:
+        Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
+        return 1;
+    case Plateforme::Wayland:
+        arguments.insert(arguments.begin() + 1, {optionPlateforme, plateformeWayland});
+        break;
+    case Plateforme::Laisser:
+        break;
+    }
+    int nombre = int(arguments.size());
+    arguments.push_back(nullptr);
+
+    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement)));
+    QApplication application(nombre, arguments.data());
+    garde.Lacher();
+    ParlerFrancais(application);
+    QApplication::setApplicationName(Texte(projet.Nom));
+    QApplication::setApplicationVersion(Texte(projet.Version));
+    QGuiApplication::setDesktopFileName(Texte(projet.Bureau));
+    QApplication::setWindowIcon(projet.Icone());
+
+    QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+    const int code = QApplication::exec();
+    DetruireLesFenetres();
+    return code;
+}

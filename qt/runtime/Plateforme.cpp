@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/runtime/Plateforme.h"
+
+#include "runtime/LigneCommande.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    return valeur ? valeur : "";
+}
+
+// Une prise Unix qui accepte la connexion ; « abstraite » : son nom commence par un octet nul.
+bool PriseJoignable(std::string_view chemin, bool abstraite) {
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::size_t debut = abstraite ? 1 : 0;
+    if (chemin.empty() || debut + chemin.size() >= sizeof adresse.sun_path)
+        return false;
+    std::memcpy(adresse.sun_path + debut, chemin.data(), chemin.size());
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (prise < 0)
+        return false;
+    const auto taille = socklen_t(offsetof(sockaddr_un, sun_path) + debut + chemin.size());
+    const bool reussi = ::connect(prise, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0;
+    ::close(prise);
+    return reussi;
+}
+
+} // namespace
+
+Environnement LireEnvironnement() {
+    return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+            Variable("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_SOCKET") != nullptr};
+}
+
+bool EcranXJoignable(std::string_view ecran) {
+    // [hôte]:numéro[.écran] ; l'hôte vide ou « unix » désigne la prise locale.
+    const auto deuxPoints = ecran.rfind(':');
+    if (deuxPoints == std::string_view::npos)
+        return false;
+    const std::string_view hote = ecran.substr(0, deuxPoints);
+    std::string_view numero = ecran.substr(deuxPoints + 1);
+    numero = numero.substr(0, numero.find('.'));
+    if (numero.empty() || numero.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    if (hote.starts_with('/'))
+        return PriseJoignable(hote, false);
+    if (!hote.empty() && hote != "unix")
+        return true;
+    const std::string chemin = "/tmp/.X11-unix/X" + std::string(numero);
+    return PriseJoignable(chemin, true) || PriseJoignable(chemin, false);
+}
+
+bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
+    if (nom.starts_with('/'))
+        return PriseJoignable(nom, false);
+    if (dossier.empty())
+        return false;
+    return PriseJoignable(std::string(dossier) + "/" + std::string(nom), false);
+}
+
+Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement) {
+    if (ValeurTransmise(commande, "platform") || !environnement.Plateforme.empty())
+        return Plateforme::Laisser;
+    const std::string* ecran = ValeurTransmise(commande, "display");
+    if (EcranXJoignable(ecran && !ecran->empty() ? *ecran : environnement.Ecran))
+        return Plateforme::Laisser;
+    if (environnement.PriseWayland ||
+        (!environnement.Wayland.empty() &&
+         WaylandJoignable(environnement.Wayland, environnement.Dossier)))
+        return Plateforme::Wayland;
+    return Plateforme::Aucune;
+}
+
+std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement) {
+    const std::string* option = ValeurTransmise(commande, "platform");
+    return option ? *option : environnement.Plateforme;
+}
+
+std::string MessageEchecPlateforme(std::string_view demandee) {
+    if (demandee.empty())
+        return std::string(MessageSansAffichage);
+    return "Velquin est un programme graphique : la plateforme d'affichage « " +
+           std::string(demandee) + " » n'a pas pu démarrer.";
+}

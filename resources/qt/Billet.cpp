@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 L'équipe Velquin
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-#include "resources/qt/Billet.h"
-
-QPixmap ImageBillet() {
-    return QPixmap(QStringLiteral(":/velquin/billet.png"));
-}

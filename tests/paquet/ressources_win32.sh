@@ -1,0 +1,61 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# ressources_win32.sh SCRIPT_RC ICO DOSSIER
+# Compile le script de ressources Windows avec le windres de MinGW, et relit l'icône et la
+# fiche de version dans la ressource compilée.
+set -eu
+rc=$1 ico=$2 dossier=$3
+windres=x86_64-w64-mingw32-windres
+
+if ! command -v "$windres" >/dev/null 2>&1; then
+    echo "$windres absent (paquet Debian binutils-mingw-w64-x86-64) : test sauté."
+    exit 77
+fi
+
+rm -rf "$dossier"
+mkdir -p "$dossier"
+res=$dossier/velquin.res
+# Sans le gcc de MinGW, windres n'a pas de préprocesseur : celui de la machine fait l'affaire.
+"$windres" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
+    -O res -i "$rc" -o "$res"
+"$windres" -i "$res" -O rc >"$dossier/relu.rc"
+
+echec=0
+manque() {
+    echo "ÉCHEC : $1"
+    echec=1
+}
+
+# La table de chaînes telle qu'enregistrée : UTF-16LE, chaque clé suivie de sa valeur.
+iconv -f UTF-16LE -t UTF-8 -c "$res" | tr '\0' '\n' | grep -a -v '^$' >"$dossier/chaines.txt" || true
+valeur() {
+    awk -v cle="$1" 'suivante { print; exit } index($0, cle) && substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$dossier/chaines.txt"
+}
+for paire in "FileVersion=1.00" "ProductVersion=1.00" "ProductName=Velquin" \
+    "InternalName=Velquin" "OriginalFilename=velquin.exe"; do
+    cle=${paire%%=*} attendu=${paire#*=}
+    obtenu=$(valeur "$cle")
+    [ "$obtenu" = "$attendu" ] || manque "$cle vaut « $obtenu » au lieu de « $attendu »"
+done
+for cle in CompanyName FileDescription; do
+    [ -n "$(valeur "$cle")" ] || manque "$cle vide ou absent"
+done
+grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaînes 040C04B0"
+
+grep -q '^ FILEVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "FILEVERSION n'est pas 1,0,0,0"
+grep -q '^ PRODUCTVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "PRODUCTVERSION n'est pas 1,0,0,0"
+grep -q 'VALUE "Translation", 0x40c, 1200$' "$dossier/relu.rc" || manque "traduction autre que 0x040C, 1200"
+# Une icône de 32 x 32 pixels, 16 couleurs, 4 bits par pixel.
+grep -q '"\\040\\040\\020\\000", 1, 4,' "$dossier/relu.rc" || manque "pas d'icône 32 x 32 en 16 couleurs"
+file -b "$ico" | grep -q '1 icon, 32x32, 16 colors' || manque "icône : $(file -b "$ico")"
+
+if [ "$echec" -ne 0 ]; then
+    echo "Ressource relue :"
+    cat "$dossier/relu.rc" | grep -v '^ *0x\|^ *"'
+    exit 1
+fi
+echo "Fiche de version et icône relues dans $res."

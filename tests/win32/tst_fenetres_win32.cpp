@@ -1,0 +1,522 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// velquin.exe piloté sous Wine comme par un utilisateur : chaque cas lance un programme neuf
+// (VELQUIN_EXE), l'atteint par le clavier et la souris, et relit ses contrôles.
+
+#include "forms/DispositionAbout.h"
+#include "forms/DispositionForm1.h"
+#include "win32/runtime/Identifiants.h"
+#include "tests/win32/Pilote.h"
+
+#include <array>
+#include <cstdlib>
+#include <doctest/doctest.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::wstring Programme() {
+    const char* chemin = std::getenv("VELQUIN_EXE");
+    return chemin ? CheminWindows(chemin) : std::wstring();
+}
+
+std::string Nom(std::string_view nom) {
+    return std::string(nom);
+}
+
+// Velquin ouvert au premier plan, sa fenêtre principale trouvée.
+struct Ouverte {
+    Processus P{Programme()};
+    HWND Form1 = P.AttendreFenetre(ClasseForm1);
+
+    Ouverte() {
+        REQUIRE_MESSAGE(P.Lance(), "velquin.exe ne se lance pas (VELQUIN_EXE)");
+        REQUIRE_MESSAGE(Form1 != nullptr, "la fenêtre principale n'apparaît pas");
+        REQUIRE_MESSAGE(PremierPlan(Form1), "la fenêtre principale ne passe pas au premier plan");
+    }
+
+    HWND Controle(std::string_view nom) const {
+        return GetDlgItem(Form1, IdentifiantControle(DispositionForm1::Table, nom));
+    }
+    std::string Lire(std::string_view nom) const { return Etroit(Texte(Controle(nom))); }
+    bool ASur(std::string_view nom) const {
+        const HWND focus = Focus(Form1), controle = Controle(nom);
+        return focus != nullptr && (focus == controle || IsChild(controle, focus));
+    }
+    // Le champ de saisie de la liste des unités. GetComboBoxInfo ne traverse pas les processus
+    // sous Wine : on le cherche parmi les enfants.
+    HWND ChampMulti() const { return FindWindowExW(Controle("Multi"), nullptr, L"Edit", nullptr); }
+    // Le nom du contrôle qui a le focus, pour les messages d'échec.
+    std::string NomDuFocus() const {
+        HWND focus = Focus(Form1);
+        while (focus && GetParent(focus) && GetParent(focus) != Form1)
+            focus = GetParent(focus);
+        if (!focus)
+            return "personne";
+        const int rang = GetDlgCtrlID(focus) - PremierIdentifiant;
+        if (rang >= 0 && std::size_t(rang) < DispositionForm1::Table.Controles.size())
+            return Nom(DispositionForm1::Table.Controles[std::size_t(rang)].Nom);
+        wchar_t classe[64] = {};
+        GetClassNameW(focus, classe, 64);
+        return "hors de Form1 (" + Etroit(classe) + ")";
+    }
+    bool ResultatsVides() const { return Lire("Emprunt").empty() && Lire("Cout").empty(); }
+
+    // Tab jusqu'au contrôle, sans en passer plus d'un tour.
+    void AllerA(std::string_view nom) const {
+        for (std::size_t i = 0; i <= DispositionForm1::Table.Tabulation.size() && !ASur(nom); ++i)
+            Touche(VK_TAB);
+        REQUIRE_MESSAGE(ASur(nom),
+                        "Tab n'atteint pas " << Nom(nom) << ", reste sur " << NomDuFocus());
+    }
+    void Saisir(std::wstring_view taux, std::wstring_view mensualite, std::wstring_view duree) {
+        for (auto [nom, texte] : {std::pair{"Pret", taux}, std::pair{"Montant", mensualite},
+                                  std::pair{"Duree", duree}}) {
+            Cliquer(Controle(nom));
+            REQUIRE_MESSAGE(Attendre([&] { return ASur(nom); }),
+                            "un clic ne met pas le focus sur " << nom);
+            Taper(texte);
+            REQUIRE(Attendre([&] { return Texte(Controle(nom)) == texte; }));
+        }
+    }
+    std::string Montres() const {
+        return "Emprunt « " + Lire("Emprunt") + " », Cout « " + Lire("Cout") + " »";
+    }
+    bool Resultats(std::string_view emprunt, std::string_view cout) const {
+        return Attendre([&] { return Lire("Emprunt") == emprunt && Lire("Cout") == cout; }, 5s);
+    }
+    // L'exemple de 5 % sur 20 ans à 1000 par mois, calculé et affiché.
+    void PremiereLigne() {
+        Saisir(L"5", L"1000", L"20");
+        Cliquer(Controle("Command1"));
+        REQUIRE_MESSAGE(Resultats("151 525,313", "88 474,687"), Montres());
+    }
+    HWND OuvrirAPropos() const {
+        Cliquer(Controle("Command2"));
+        const HWND about = P.AttendreFenetre(ClasseAbout);
+        REQUIRE_MESSAGE(about != nullptr, "A Propos ne s'ouvre pas");
+        return about;
+    }
+};
+
+HWND ControleAbout(HWND about, std::string_view nom) {
+    return GetDlgItem(about, IdentifiantControle(DispositionAbout::Table, nom));
+}
+
+bool AProposASur(HWND about, std::string_view nom) {
+    const HWND focus = Focus(about);
+    return focus != nullptr && focus == ControleAbout(about, nom);
+}
+
+// Chaque contrôle à moins d'un pixel de sa ligne de table, à la résolution de la fenêtre.
+template <std::size_t N, std::size_t M>
+void VerifierDisposition(HWND fenetre, const Fenetre<N, M>& table) {
+    const int dpi = int(GetDpiForWindow(fenetre));
+    CHECK_MESSAGE(dpi == 96, "l'écran de Wine n'est pas à 96 points par pouce");
+    const auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, TwipsParPouce); };
+    const auto proche = [](long mesure, int attendu) { return std::abs(mesure - attendu) <= 1; };
+
+    RECT client{};
+    GetClientRect(fenetre, &client);
+    CAPTURE(client.right);
+    CAPTURE(client.bottom);
+    CHECK_MESSAGE(proche(client.right, pixels(table.Client.Largeur)), "largeur de la zone cliente");
+    CHECK_MESSAGE(proche(client.bottom, pixels(table.Client.Hauteur)),
+                  "hauteur de la zone cliente");
+
+    for (std::size_t i = 0; i < N; ++i) {
+        const Controle& ligne = table.Controles[i];
+        const std::string nom = Nom(ligne.Nom);
+        CAPTURE(nom);
+        const HWND controle = GetDlgItem(fenetre, PremierIdentifiant + int(i));
+        REQUIRE_MESSAGE(controle != nullptr, "contrôle absent");
+        const RECT r = DansClient(controle);
+        const auto& c = ligne.Cadre;
+        CAPTURE(r.left);
+        CAPTURE(r.top);
+        CAPTURE(r.right - r.left);
+        CAPTURE(r.bottom - r.top);
+        CHECK_MESSAGE(proche(r.left, pixels(c.Gauche)), "gauche, attendu " << pixels(c.Gauche));
+        CHECK_MESSAGE(proche(r.top, pixels(c.Haut)), "haut, attendu " << pixels(c.Haut));
+        CHECK_MESSAGE(proche(r.right - r.left, pixels(c.Largeur)),
+                      "largeur, attendu " << pixels(c.Largeur));
+        CHECK_MESSAGE(proche(r.bottom - r.top, pixels(c.Hauteur)),
+                      "hauteur, attendu " << pixels(c.Hauteur));
+    }
+}
+
+} // namespace
+
+TEST_CASE("Form1 : chaque contrôle à sa place de la table") {
+    Ouverte o;
+    VerifierDisposition(o.Form1, DispositionForm1::Table);
+}
+
+TEST_CASE("A Propos : chaque contrôle à sa place de la table") {
+    Ouverte o;
+    VerifierDisposition(o.OuvrirAPropos(), DispositionAbout::Table);
+}
+
+TEST_CASE("Form1 au départ : textes de la table, entrées vides, Année, focus sur Command1") {
+    Ouverte o;
+    CHECK(Etroit(Texte(o.Form1)) == Nom(DispositionForm1::Table.Titre));
+    CHECK(o.Lire("Label1") == Nom(DispositionForm1::Introduction));
+    for (const Controle& ligne : DispositionForm1::Table.Controles) {
+        const std::string nom = Nom(ligne.Nom);
+        CAPTURE(nom);
+        if (ligne.Sorte == Genre::Zone)
+            CHECK(o.Lire(nom).empty());
+        else if (!ligne.Texte.empty())
+            CHECK(o.Lire(nom) == Nom(ligne.Texte));
+    }
+    CHECK(o.Lire("Multi") == "Année");
+    CHECK(SendMessageW(o.Controle("Multi"), CB_GETCOUNT, 0, 0) == 2);
+    CHECK_MESSAGE(Attendre([&] { return o.ASur("Command1"); }), "le focus n'est pas sur Command1");
+}
+
+TEST_CASE("Tab et Maj+Tab suivent l'ordre de la table") {
+    Ouverte o;
+    const auto& ordre = DispositionForm1::Table.Tabulation;
+    REQUIRE(Attendre([&] { return o.ASur(ordre.front()); }));
+    for (std::size_t i = 1; i <= ordre.size(); ++i) {
+        const std::string suivant = Nom(ordre[i % ordre.size()]);
+        CAPTURE(suivant);
+        Touche(VK_TAB);
+        CHECK_MESSAGE(Attendre([&] { return o.ASur(suivant); }, 3s), "sur " << o.NomDuFocus());
+    }
+    for (std::size_t i = ordre.size() - 1; i != std::size_t(-1); --i) {
+        const std::string precedent = Nom(ordre[i]);
+        CAPTURE(precedent);
+        Touche(VK_TAB, {VK_SHIFT});
+        CHECK_MESSAGE(Attendre([&] { return o.ASur(precedent); }, 3s), "sur " << o.NomDuFocus());
+    }
+}
+
+TEST_CASE("l'exemple : 5 %, 1000 par mois, 20 ans") {
+    Ouverte o;
+    o.PremiereLigne();
+}
+
+TEST_CASE("l'unité choisie dans la liste vide les résultats et compte des mois") {
+    struct Cas {
+        const char* Nom;
+        bool ALaSouris;
+    };
+    const std::array cas{Cas{"à la souris", true}, Cas{"flèche vers le bas", false}};
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.PremiereLigne();
+            if (c.ALaSouris) {
+                // Le bouton de la liste occupe la droite du champ, large d'une barre de défilement.
+                const HWND multi = o.Controle("Multi");
+                RECT champ{};
+                GetWindowRect(multi, &champ);
+                Cliquer(POINT{champ.right - GetSystemMetrics(SM_CXVSCROLL) / 2,
+                              (champ.top + champ.bottom) / 2});
+                REQUIRE_MESSAGE(
+                    Attendre([&] { return SendMessageW(multi, CB_GETDROPPEDSTATE, 0, 0); }),
+                    "la liste ne se déroule pas");
+                HWND liste = nullptr;
+                REQUIRE(Attendre([&] {
+                    const auto listes = o.P.Fenetres(L"ComboLBox");
+                    liste = listes.empty() ? nullptr : listes.front();
+                    return liste != nullptr;
+                }));
+                // Le milieu du second élément, « Mois ».
+                const int hauteur = int(SendMessageW(liste, LB_GETITEMHEIGHT, 0, 0));
+                POINT mois{hauteur, hauteur + hauteur / 2};
+                ClientToScreen(liste, &mois);
+                Cliquer(mois);
+            } else {
+                o.AllerA("Multi");
+                Touche(VK_DOWN);
+            }
+            CHECK(Attendre([&] { return o.Lire("Multi") == "Mois"; }));
+            CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), "résultats non vidés");
+            // 20 mensualités maintenant, la durée inchangée. Le temps d'un utilisateur entre les
+            // deux gestes : un clic moins de 100 ms après la flèche trouve des résultats vides.
+            Laisser(o.Form1);
+            Cliquer(o.Controle("Command1"));
+            CHECK_MESSAGE(o.Resultats("19 151,108", "848,892"), o.Montres());
+        }
+    }
+}
+
+TEST_CASE("toute modification d'une entrée vide les deux résultats") {
+    enum class Geste { Frappe, Effacement, Collage, Coupe };
+    struct Cas {
+        const char* Nom;
+        const char* Zone;
+        Geste Fait;
+        const wchar_t* Texte; // tapé, ou mis dans le presse-papiers
+    };
+    // clang-format off
+    const std::array cas{
+        Cas{"un chiffre au taux", "Pret", Geste::Frappe, L"0"},
+        Cas{"un chiffre à la mensualité", "Montant", Geste::Frappe, L"5"},
+        Cas{"un chiffre à la durée", "Duree", Geste::Frappe, L"1"},
+        Cas{"un blanc, même nombre", "Pret", Geste::Frappe, L" "},
+        Cas{"un effacement", "Montant", Geste::Effacement, L""},
+        Cas{"un collage", "Duree", Geste::Collage, L"5"},
+        Cas{"une coupe", "Montant", Geste::Coupe, L""},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.PremiereLigne();
+            if (c.Fait == Geste::Collage)
+                REQUIRE(Presse(c.Texte));
+            const HWND zone = o.Controle(c.Zone);
+            const std::wstring avant = Texte(zone);
+            Cliquer(zone);
+            Touche(VK_END);
+            switch (c.Fait) {
+            case Geste::Frappe:
+                Taper(c.Texte);
+                break;
+            case Geste::Effacement:
+                Touche(VK_BACK);
+                break;
+            case Geste::Collage:
+                Touche('V', {VK_CONTROL});
+                break;
+            case Geste::Coupe:
+                Touche(VK_HOME, {VK_SHIFT});
+                Touche('X', {VK_CONTROL});
+                break;
+            }
+            CHECK_MESSAGE(Attendre([&] { return Texte(zone) != avant; }),
+                          "l'entrée n'a pas changé");
+            CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
+        }
+    }
+}
+
+TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
+    struct Cas {
+        const char* Nom;
+        WORD Fin; // la touche qui suit, 0 pour aucune
+    };
+    const std::array cas{Cas{"suivi d'Entrée", VK_RETURN}, Cas{"suivi de Tab", VK_TAB},
+                         Cas{"sans rien", 0}};
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.PremiereLigne();
+            Cliquer(o.ChampMulti());
+            Touche(VK_END);
+            Touche(VK_HOME, {VK_SHIFT});
+            Taper(L"Mois");
+            if (c.Fin)
+                Touche(c.Fin);
+            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == "Mois"; }),
+                          "le champ montre « " << o.Lire("Multi") << " »");
+            Laisser(o.Form1);
+            CHECK_MESSAGE(o.Lire("Emprunt") == "151 525,313", "la frappe a vidé les résultats");
+            CHECK(SendMessageW(o.Controle("Multi"), CB_GETCOUNT, 0, 0) == 2);
+            Cliquer(o.Controle("Command1"));
+            CHECK_MESSAGE(o.Resultats("151 525,313", "88 474,687"),
+                          "la durée compte des mois : " << o.Montres());
+        }
+    }
+}
+
+TEST_CASE("une frappe dans Multi, Emprunt ou Cout ne touche pas aux autres résultats") {
+    for (const char* nom : {"Multi", "Emprunt", "Cout"}) {
+        SUBCASE(nom) {
+            Ouverte o;
+            o.PremiereLigne();
+            const std::string zone = nom;
+            Cliquer(zone == "Multi" ? o.ChampMulti() : o.Controle(zone));
+            Touche(VK_END);
+            Taper(L"7");
+            Laisser(o.Form1);
+            if (zone != "Emprunt")
+                CHECK(o.Lire("Emprunt") == "151 525,313");
+            if (zone != "Cout")
+                CHECK(o.Lire("Cout") == "88 474,687");
+        }
+    }
+}
+
+TEST_CASE("Entrée et Espace pressent le bouton qui a le focus, et rien dans une entrée") {
+    struct Cas {
+        const char* Nom;
+        const char* Cible;
+        WORD Touche;
+    };
+    // clang-format off
+    const std::array cas{
+        Cas{"Entrée sur Command1", "Command1", VK_RETURN},
+        Cas{"Espace sur Command1", "Command1", VK_SPACE},
+        Cas{"Entrée sur Command2", "Command2", VK_RETURN},
+        Cas{"Entrée dans Pret", "Pret", VK_RETURN},
+        Cas{"Entrée dans Montant", "Montant", VK_RETURN},
+        Cas{"Entrée dans Duree", "Duree", VK_RETURN},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.Saisir(L"5", L"1000", L"20");
+            o.AllerA(c.Cible);
+            Touche(c.Touche);
+            const std::string cible = c.Cible;
+            if (cible == "Command1") {
+                CHECK_MESSAGE(o.Resultats("151 525,313", "88 474,687"), o.Montres());
+            } else if (cible == "Command2") {
+                CHECK_MESSAGE(o.P.AttendreFenetre(ClasseAbout) != nullptr,
+                              "A Propos ne s'ouvre pas");
+            } else {
+                Laisser(o.Form1);
+                CHECK(o.ResultatsVides());
+                CHECK(o.P.Fenetres(ClasseAbout).empty());
+                CHECK(o.ASur(cible));
+            }
+        }
+    }
+}
+
+TEST_CASE("le focus revient au contrôle qui l'avait quand Form1 repasse devant") {
+    Ouverte o;
+    const HWND about = o.OuvrirAPropos();
+    REQUIRE(PremierPlan(o.Form1));
+    o.AllerA("Montant");
+    REQUIRE(PremierPlan(about));
+    REQUIRE(Attendre([&] { return !o.ASur("Montant"); }));
+    REQUIRE(PremierPlan(o.Form1));
+    CHECK_MESSAGE(Attendre([&] { return o.ASur("Montant"); }, 3s), "sur " << o.NomDuFocus());
+}
+
+TEST_CASE("A Propos : une seule fenêtre pour trois appuis") {
+    Ouverte o;
+    const HWND about = o.OuvrirAPropos();
+    for (int i = 0; i < 2; ++i) {
+        REQUIRE(PremierPlan(o.Form1));
+        Cliquer(o.Controle("Command2"));
+    }
+    Laisser(o.Form1);
+    const auto fenetres = o.P.Fenetres(ClasseAbout);
+    CHECK(fenetres.size() == 1);
+    CHECK(fenetres.front() == about);
+    CHECK_MESSAGE(Attendre([&] { return AProposASur(about, "CommandOK"); }),
+                  "le focus n'est pas sur OK");
+}
+
+TEST_CASE("A Propos réduite revient à sa taille et devant au prochain appui") {
+    Ouverte o;
+    const HWND about = o.OuvrirAPropos();
+    PostMessageW(about, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    REQUIRE(Attendre([&] { return IsIconic(about) != 0; }));
+    REQUIRE(PremierPlan(o.Form1));
+    Cliquer(o.Controle("Command2"));
+    CHECK_MESSAGE(Attendre([&] { return !IsIconic(about); }), "toujours réduite");
+    CHECK_MESSAGE(Attendre([&] { return GetForegroundWindow() == about; }), "pas devant");
+    CHECK(o.P.Fenetres(ClasseAbout).size() == 1);
+}
+
+TEST_CASE("A Propos se ferme par Échap et par OK ; Form1 reste, et la suivante est neuve") {
+    struct Cas {
+        const char* Nom;
+        WORD Touche; // 0 : un clic sur OK
+    };
+    const std::array cas{Cas{"Échap", VK_ESCAPE}, Cas{"Entrée sur OK", VK_RETURN},
+                         Cas{"clic sur OK", 0}};
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            const HWND about = o.OuvrirAPropos();
+            REQUIRE(PremierPlan(about));
+            Touche(VK_TAB); // le focus passe sur l'adresse : Échap et Entrée ne dépendent pas d'OK
+            if (c.Touche == VK_ESCAPE)
+                Touche(VK_ESCAPE);
+            else if (c.Touche == VK_RETURN) {
+                Touche(VK_TAB);
+                REQUIRE(Attendre([&] { return AProposASur(about, "CommandOK"); }));
+                Touche(VK_RETURN);
+            } else
+                Cliquer(ControleAbout(about, "CommandOK"));
+            CHECK_MESSAGE(Attendre([&] { return !IsWindow(about); }), "A Propos reste ouverte");
+            CHECK(IsWindow(o.Form1));
+            REQUIRE(PremierPlan(o.Form1));
+            const HWND suivante = o.OuvrirAPropos();
+            CHECK(Attendre([&] { return AProposASur(suivante, "CommandOK"); }));
+        }
+    }
+}
+
+TEST_CASE("l'adresse sans programme de messagerie : le message en français, l'adresse à copier") {
+    HKEY cle = nullptr;
+    const bool associe = RegOpenKeyExW(HKEY_CLASSES_ROOT, L"mailto\\shell\\open\\command", 0,
+                                       KEY_READ, &cle) == ERROR_SUCCESS;
+    if (cle)
+        RegCloseKey(cle);
+    REQUIRE_MESSAGE(!associe, "mailto: a un programme dans ce préfixe Wine : le retirer d'abord "
+                              "(wine reg delete 'HKLM\\Software\\Classes\\mailto' /f)");
+
+    struct Cas {
+        const char* Nom;
+        WORD Touche; // 0 : un clic
+    };
+    const std::array cas{Cas{"clic", 0}, Cas{"Entrée", VK_RETURN}, Cas{"Espace", VK_SPACE}};
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            const HWND about = o.OuvrirAPropos();
+            REQUIRE(PremierPlan(about));
+            if (c.Touche) {
+                Touche(VK_TAB);
+                REQUIRE_MESSAGE(Attendre([&] { return AProposASur(about, "Label5"); }),
+                                "Tab n'atteint pas l'adresse");
+                Touche(c.Touche);
+            } else {
+                Cliquer(ControleAbout(about, "Label5"));
+            }
+            const HWND message = o.P.AttendreFenetre(ClasseSansMessagerie);
+            REQUIRE_MESSAGE(message != nullptr, "pas de message");
+            CHECK(GetWindow(message, GW_OWNER) == about);
+            const std::string_view attendu = DispositionAbout::MessageSansMessagerie;
+            const std::string premiere = Nom(attendu.substr(0, attendu.find('\n')));
+            const std::string texte = Etroit(Texte(GetDlgItem(message, IdentifiantMessage)));
+            CAPTURE(texte);
+            CHECK(texte.find(premiere) != std::string::npos);
+            const HWND adresse = GetDlgItem(message, IdentifiantAdresse);
+            CHECK(Etroit(Texte(adresse)) == Nom(AdresseContact));
+            CHECK_MESSAGE((GetWindowLongW(adresse, GWL_STYLE) & ES_READONLY) != 0,
+                          "l'adresse n'est pas en lecture seule");
+            Cliquer(GetDlgItem(message, IDOK));
+            CHECK_MESSAGE(Attendre([&] { return !IsWindow(message); }), "le message reste");
+            CHECK(IsWindow(about));
+        }
+    }
+}
+
+TEST_CASE("Alt+F4 ferme Form1 et termine le programme, sauf si A Propos reste ouverte") {
+    SUBCASE("Form1 seule") {
+        Ouverte o;
+        Touche(VK_F4, {VK_MENU});
+        DWORD code = 1;
+        CHECK_MESSAGE(o.P.AttendreFin(10s, code), "le programme continue");
+        CHECK(code == 0);
+    }
+    SUBCASE("A Propos ouverte") {
+        Ouverte o;
+        const HWND about = o.OuvrirAPropos();
+        REQUIRE(PremierPlan(o.Form1));
+        Touche(VK_F4, {VK_MENU});
+        CHECK(Attendre([&] { return !IsWindow(o.Form1); }));
+        DWORD code = 1;
+        CHECK_MESSAGE(!o.P.AttendreFin(1s, code), "le programme s'arrête avec A Propos ouverte");
+        REQUIRE(PremierPlan(about));
+        Touche(VK_F4, {VK_MENU});
+        CHECK_MESSAGE(o.P.AttendreFin(10s, code), "le programme continue");
+        CHECK(code == 0);
+    }
+}

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/forms/Form1.h"
+
+#include "calc/Unites.h"
+#include "forms/DispositionForm1.h"
+#include "win32/forms/About.h"
+#include "win32/runtime/Identifiants.h"
+#include "win32/runtime/Texte.h"
+
+#include <string>
+
+namespace {
+
+constexpr const auto& Table = DispositionForm1::Table;
+
+constexpr std::size_t RangDe(std::string_view nom) {
+    return std::size_t(IdentifiantControle(Table, nom) - PremierIdentifiant);
+}
+
+std::string Lire(HWND controle) {
+    std::wstring texte(std::size_t(GetWindowTextLengthW(controle)) + 1, L'\0');
+    texte.resize(std::size_t(GetWindowTextW(controle, texte.data(), int(texte.size()))));
+    return Etroit(texte);
+}
+
+void Ecrire(HWND controle, std::string_view texte) {
+    SetWindowTextW(controle, Large(texte).c_str());
+}
+
+} // namespace
+
+Form1::Form1()
+    : Feuille(ClasseForm1, Table) {}
+
+void Form1::Ouvrir(int commandeAffichage) {
+    auto* fenetre = new Form1;
+    fenetre->Creer();
+    if (!fenetre->Poignee()) {
+        delete fenetre;
+        return;
+    }
+    fenetre->Form_Load();
+    fenetre->Montrer(commandeAffichage);
+}
+
+void Form1::Form_Load() {
+    Label1 = Controle("Label1");
+    Pret = Controle("Pret");
+    Montant = Controle("Montant");
+    Duree = Controle("Duree");
+    Multi = Controle("Multi");
+    Command1 = Controle("Command1");
+    Command2 = Controle("Command2");
+    Emprunt = Controle("Emprunt");
+    Cout = Controle("Cout");
+
+    Ecrire(Label1, DispositionForm1::Introduction);
+    for (const Unite& unite : Unites)
+        SendMessageW(Multi, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Large(unite.Nom).c_str()));
+    // Le champ montre la première unité, celle du Calculateur neuf ; choisir sans notifier.
+    SendMessageW(Multi, CB_SETCURSEL, 0, 0);
+}
+
+void Form1::Commande(std::size_t rang, UINT code) {
+    switch (rang) {
+    case RangDe("Pret"):
+        if (code == EN_CHANGE)
+            Pret_Change();
+        break;
+    case RangDe("Montant"):
+        if (code == EN_CHANGE)
+            Montant_Change();
+        break;
+    case RangDe("Duree"):
+        if (code == EN_CHANGE)
+            Duree_Change();
+        break;
+    case RangDe("Multi"):
+        // Un élément choisi dans la liste, à la souris ou aux flèches ; taper dans le champ
+        // (CBN_EDITCHANGE) ne choisit rien.
+        if (code == CBN_SELCHANGE)
+            Multi_Click();
+        break;
+    case RangDe("Command1"):
+        if (code == BN_CLICKED)
+            Command1_Click();
+        break;
+    case RangDe("Command2"):
+        if (code == BN_CLICKED)
+            Command2_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::Pret_Change() {
+    calcul_.ChangerTaux(Lire(Pret));
+    ViderResultats();
+}
+
+void Form1::Montant_Change() {
+    calcul_.ChangerMensualite(Lire(Montant));
+    ViderResultats();
+}
+
+void Form1::Duree_Change() {
+    calcul_.ChangerDuree(Lire(Duree));
+    ViderResultats();
+}
+
+void Form1::Multi_Click() {
+    // Pendant CBN_SELCHANGE, le champ montre encore l'ancien texte : celui de l'élément choisi.
+    const auto choisi = SendMessageW(Multi, CB_GETCURSEL, 0, 0);
+    if (choisi == CB_ERR)
+        return;
+    std::wstring texte(std::size_t(SendMessageW(Multi, CB_GETLBTEXTLEN, WPARAM(choisi), 0)) + 1,
+                       L'\0');
+    texte.resize(std::size_t(
+        SendMessageW(Multi, CB_GETLBTEXT, WPARAM(choisi), reinterpret_cast<LPARAM>(texte.data()))));
+    calcul_.ChoisirUnite(Etroit(texte));
+    ViderResultats();
+}
+
+void Form1::Command1_Click() {
+    const Resultats r = calcul_.Calculer();
+    Ecrire(Emprunt, r.Emprunt);
+    Ecrire(Cout, r.Cout);
+    // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
+    for (HWND resultat : {Emprunt, Cout}) {
+        SendMessageW(resultat, EM_SETSEL, 0, 0);
+        SendMessageW(resultat, EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void Form1::Command2_Click() {
+    OuvrirAPropos();
+}
+
+void Form1::ViderResultats() {
+    Ecrire(Emprunt, "");
+    Ecrire(Cout, "");
+}

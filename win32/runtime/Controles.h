@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "forms/Disposition.h"
+#include "win32/runtime/Win32.h"
+
+// Le contrôle natif d'une ligne de table, enfant de fenetre et numéroté id, encore sans place
+// ni police : Placer les lui donne, à la densité de la fenêtre.
+//   Etiquette   STATIC, texte brut (un « & » reste un « & »), replié ou non
+//   Zone        EDIT d'une ligne, bord creux
+//   ListeUnites COMBOBOX à champ modifiable (CBS_DROPDOWN)
+//   Bouton      BUTTON ; dessiné par la feuille (BS_OWNERDRAW) quand sa face a une couleur
+//   Image       STATIC dessiné par la feuille (SS_OWNERDRAW)
+//   Lien        la classe VelquinLien (win32/runtime/Lien.h)
+HWND CreerControle(HWND fenetre, const Controle& ligne, int id);
+
+// Le rectangle de la table en pixels de densité ppp, et la police. Le champ d'une liste
+// déroulante prend exactement la hauteur de la table ; sa liste s'ouvre en dessous.
+void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police);
+
+// Un bouton dont la feuille peint la face.
+constexpr bool BoutonPeint(const Controle& ligne) {
+    return ligne.Sorte == Genre::Bouton && ligne.CouleurFond.has_value();
+}

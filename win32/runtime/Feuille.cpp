@@ -1,0 +1,302 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/runtime/Feuille.h"
+
+#include "win32/resources/Icone.h"
+#include "win32/runtime/Accessibilite.h"
+#include "win32/runtime/Controles.h"
+#include "win32/runtime/Couleurs.h"
+#include "win32/runtime/Identifiants.h"
+#include "win32/runtime/Polices.h"
+#include "win32/runtime/Texte.h"
+#include "win32/runtime/TwipsEnPixels.h"
+
+#include <algorithm>
+
+namespace {
+
+// Les feuilles ouvertes : à zéro, la boucle des messages s'arrête.
+int FeuillesOuvertes = 0;
+
+constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.style = CS_HREDRAW | CS_VREDRAW;
+    c.lpfnWndProc = procedure;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hIcon = IconeProgramme(GetSystemMetrics(SM_CXICON));
+    c.hIconSm = IconeProgramme(GetSystemMetrics(SM_CXSMICON));
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // Le fond des feuilles et des étiquettes sans couleur : la face des boutons du thème.
+    c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    c.lpszClassName = classe;
+    RegisterClassExW(&c); // déjà faite pour une seconde fenêtre A Propos : sans effet
+}
+
+// La couleur d'un éclairage plus sombre, pour la face enfoncée.
+COLORREF Assombrir(COLORREF c) {
+    return RGB(GetRValue(c) * 100 / 115, GetGValue(c) * 100 / 115, GetBValue(c) * 100 / 115);
+}
+
+} // namespace
+
+int Feuille::Ouvertes() {
+    return FeuillesOuvertes;
+}
+
+Feuille::~Feuille() {
+    for (HFONT police : polices_)
+        if (police)
+            DeleteObject(police);
+    for (const auto& [couleur, pinceau] : pinceaux_)
+        DeleteObject(pinceau);
+}
+
+void Feuille::Creer() {
+    Enregistrer(classe_, &Procedure);
+    const std::wstring titre = Large(titre_);
+    // fenetre_ est posée dès WM_NCCREATE, pour les messages qui précèdent le retour.
+    if (!CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                         this))
+        return;
+    vivante_ = true;
+    ppp_ = int(GetDpiForWindow(fenetre_));
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
+    Ordonner();
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        if (!lignes_[i].NomAccessible.empty())
+            NommerPourLecteurs(controles_[i], lignes_[i].NomAccessible);
+        if (lignes_[i].Sorte == Genre::Lien)
+            AnnoncerCommeLien(controles_[i]);
+    }
+    Disposer();
+    // Le focus se voit dès l'ouverture, même avant la première touche.
+    SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void Feuille::Ordonner() {
+    // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
+    // dernier, précédé des étiquettes qui le précèdent dans la table : un lecteur d'écran nomme
+    // une zone d'après l'étiquette juste avant elle.
+    std::vector<bool> place(lignes_.size(), false);
+    const auto enDernier = [this, &place](std::size_t rang) {
+        SetWindowPos(controles_[rang], HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        place[rang] = true;
+    };
+    for (std::string_view nom : tabulation_) {
+        std::size_t rang = 0;
+        while (rang < lignes_.size() && lignes_[rang].Nom != nom)
+            ++rang;
+        if (rang == lignes_.size())
+            continue;
+        std::size_t premier = rang;
+        while (premier > 0 && !place[premier - 1] && lignes_[premier - 1].Sorte == Genre::Etiquette)
+            --premier;
+        for (std::size_t i = premier; i <= rang; ++i)
+            enDernier(i);
+    }
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        if (!place[i])
+            enDernier(i);
+}
+
+void Feuille::Disposer() {
+    // Les anciennes polices ne partent qu'une fois les nouvelles données aux contrôles.
+    std::vector<HFONT> anciennes;
+    anciennes.swap(polices_);
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        const ::Controle& ligne = lignes_[i];
+        polices_.push_back(ligne.Fonte ? CreerPolice(*ligne.Fonte, ppp_) : nullptr);
+        Placer(controles_[i], ligne, ppp_, polices_.back());
+    }
+    for (HFONT police : anciennes)
+        if (police)
+            DeleteObject(police);
+    RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
+    AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
+    SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Feuille::Montrer(int commande) {
+    if (IsIconic(fenetre_))
+        ShowWindow(fenetre_, SW_RESTORE);
+    else
+        ShowWindow(fenetre_, commande);
+    SetForegroundWindow(fenetre_);
+    BringWindowToTop(fenetre_);
+}
+
+HWND Feuille::Controle(std::string_view nom) const {
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        if (lignes_[i].Nom == nom)
+            return controles_[i];
+    return nullptr;
+}
+
+std::size_t Feuille::Rang(HWND controle) const {
+    while (controle && GetParent(controle) != fenetre_)
+        controle = GetParent(controle);
+    const auto trouve = std::find(controles_.begin(), controles_.end(), controle);
+    return controle ? std::size_t(trouve - controles_.begin()) : lignes_.size();
+}
+
+HBRUSH Feuille::Pinceau(COLORREF couleur) {
+    auto& pinceau = pinceaux_[couleur];
+    if (!pinceau)
+        pinceau = CreateSolidBrush(couleur);
+    return pinceau;
+}
+
+LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
+    const std::size_t rang = Rang(controle);
+    if (rang >= lignes_.size() || (!lignes_[rang].CouleurTexte && !lignes_[rang].CouleurFond))
+        return DefWindowProcW(fenetre_, message, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(controle));
+    const ::Controle& ligne = lignes_[rang];
+    // Sans couleur dans la table, celles du thème pour ce genre de contrôle.
+    const bool zone = message == WM_CTLCOLOREDIT;
+    const COLORREF duTheme = GetSysColor(zone ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+    const COLORREF texte = ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme;
+    const COLORREF fond = ligne.CouleurFond ? EnCouleur(*ligne.CouleurFond)
+                                            : GetSysColor(zone ? COLOR_WINDOW : COLOR_BTNFACE);
+    SetTextColor(dc, TexteLisible(ligne, texte, fond, duTheme));
+    SetBkColor(dc, fond);
+    return reinterpret_cast<LRESULT>(Pinceau(fond));
+}
+
+void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
+    const ::Controle& ligne = lignes_[rang];
+    const bool enfonce = (d.itemState & ODS_SELECTED) != 0;
+    const bool focus = (d.itemState & ODS_FOCUS) != 0;
+    HDC dc = d.hDC;
+    RECT r = d.rcItem;
+    const COLORREF face = EnCouleur(*ligne.CouleurFond);
+    FillRect(dc, &r, Pinceau(enfonce ? Assombrir(face) : face));
+    // Un bord fin, doublé quand le bouton a le focus, comme l'édition Qt.
+    const int bord = focus ? 2 : 1;
+    HBRUSH cadre = Pinceau(focus ? RGB(0x30, 0x30, 0x30) : RGB(0x70, 0x70, 0x70));
+    for (int i = 0; i < bord; ++i) {
+        FrameRect(dc, &r, cadre);
+        InflateRect(&r, -1, -1);
+    }
+    HGDIOBJ avant = polices_[rang] ? SelectObject(dc, polices_[rang]) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    const COLORREF duTheme = GetSysColor(COLOR_BTNTEXT);
+    SetTextColor(dc,
+                 TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme,
+                              face, duTheme));
+    const std::wstring texte = Large(ligne.Texte);
+    RECT zone = d.rcItem;
+    if (enfonce)
+        OffsetRect(&zone, 1, 1);
+    DrawTextW(dc, texte.c_str(), int(texte.size()), &zone,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // Le rectangle pointillé du focus, toujours, même quand Windows le cache à la souris.
+    if (focus) {
+        InflateRect(&r, -2, -2);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, face);
+        DrawFocusRect(dc, &r);
+    }
+    if (avant)
+        SelectObject(dc, avant);
+}
+
+void Feuille::DessinerImage(std::size_t, const DRAWITEMSTRUCT&) {}
+
+void Feuille::Echap() {}
+
+void Feuille::Activer(WPARAM w) {
+    if (LOWORD(w) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(fenetre_, focus))
+            focus_ = focus;
+        return;
+    }
+    if (HIWORD(w) != 0) // réduite
+        return;
+    if (!focus_ || !IsWindow(focus_))
+        focus_ = tabulation_.empty() ? nullptr : Controle(tabulation_.front());
+    if (focus_)
+        SetFocus(focus_);
+}
+
+LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return Colorer(message, reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l));
+    case WM_DRAWITEM: {
+        const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        const std::size_t rang = Rang(d.hwndItem);
+        if (rang >= lignes_.size())
+            break;
+        if (d.CtlType == ODT_BUTTON)
+            DessinerBouton(rang, d);
+        else if (d.CtlType == ODT_STATIC)
+            DessinerImage(rang, d);
+        return TRUE;
+    }
+    case WM_COMMAND: {
+        // Échap, que IsDialogMessage traduit en IDCANCEL ; Entrée hors d'un bouton donne IDOK,
+        // qui ne fait rien. Le reste vient d'un contrôle de la table, qui se nomme.
+        if (LOWORD(w) == IDCANCEL) {
+            Echap();
+            return 0;
+        }
+        auto* controle = reinterpret_cast<HWND>(l);
+        const std::size_t rang = Rang(controle);
+        if (controle && rang < lignes_.size() && GetParent(controle) == fenetre_ &&
+            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang)
+            Commande(rang, HIWORD(w));
+        return 0;
+    }
+    case WM_ACTIVATE:
+        Activer(w);
+        return 0;
+    case WM_DPICHANGED: {
+        ppp_ = HIWORD(w);
+        const auto* propose = reinterpret_cast<const RECT*>(l);
+        Disposer();
+        SetWindowPos(fenetre_, nullptr, propose->left, propose->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(fenetre_, message, w, l);
+}
+
+LRESULT CALLBACK Feuille::Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* feuille =
+            static_cast<Feuille*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
+        feuille->fenetre_ = fenetre;
+        SetWindowLongPtrW(fenetre, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(feuille));
+        ++FeuillesOuvertes;
+    }
+    auto* feuille = reinterpret_cast<Feuille*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
+    if (!feuille)
+        return DefWindowProcW(fenetre, message, w, l);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(fenetre, GWLP_USERDATA, 0);
+        // Une création manquée laisse l'objet à qui l'a demandée.
+        feuille->fenetre_ = nullptr;
+        if (feuille->vivante_)
+            delete feuille;
+        if (--FeuillesOuvertes == 0)
+            PostQuitMessage(0);
+        return DefWindowProcW(fenetre, message, w, l);
+    }
+    return feuille->Traiter(message, w, l);
+}

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Velquin
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "forms/Disposition.h"
+#include "win32/runtime/Win32.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Une fenêtre de premier niveau bâtie d'une table : ses contrôles (numéro 1000 + rang, voir
+// Identifiants.h) placés à la densité de son écran et replacés quand elle change d'écran, leurs
+// polices et couleurs, le focus au premier de l'ordre de tabulation à l'ouverture et rendu à
+// qui l'avait quand elle redevient active. L'objet vit autant que sa fenêtre et part avec
+// elle ; le programme finit quand la dernière feuille est fermée.
+class Feuille {
+public:
+    template <std::size_t N, std::size_t M>
+    Feuille(const wchar_t* classe, const Fenetre<N, M>& table)
+        : classe_(classe)
+        , titre_(table.Titre)
+        , client_(table.Client)
+        , lignes_(table.Controles)
+        , tabulation_(table.Tabulation) {}
+    virtual ~Feuille();
+    Feuille(const Feuille&) = delete;
+    Feuille& operator=(const Feuille&) = delete;
+
+    // nullptr si la création a manqué.
+    [[nodiscard]] HWND Poignee() const { return fenetre_; }
+    // Les feuilles ouvertes du programme.
+    static int Ouvertes();
+    // Montre la fenêtre, la rend à sa taille si elle était réduite, et la met devant.
+    void Montrer(int commande = SW_SHOWNORMAL);
+
+protected:
+    // Crée la fenêtre et ses contrôles ; appelé une fois, l'objet dérivé construit.
+    void Creer();
+    [[nodiscard]] HWND Controle(std::string_view nom) const;
+
+    // WM_COMMAND d'un contrôle de la table : son rang et le code de notification.
+    virtual void Commande(std::size_t rang, UINT code) = 0;
+    // Échap sur la fenêtre ; rien par défaut.
+    virtual void Echap();
+    // Un contrôle Image de la table à peindre.
+    virtual void DessinerImage(std::size_t rang, const DRAWITEMSTRUCT& dessin);
+    // Les autres messages ; appeler Feuille::Traiter pour ce qui n'est pas traité.
+    virtual LRESULT Traiter(UINT message, WPARAM w, LPARAM l);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
+    void Ordonner();
+    void Disposer();
+    // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
+    [[nodiscard]] std::size_t Rang(HWND controle) const;
+    HBRUSH Pinceau(COLORREF couleur);
+    LRESULT Colorer(UINT message, HDC dc, HWND controle);
+    void DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& dessin);
+    void Activer(WPARAM w);
+
+    const wchar_t* classe_;
+    std::string_view titre_;
+    Taille client_;
+    std::span<const ::Controle> lignes_;
+    std::span<const std::string_view> tabulation_;
+
+    HWND fenetre_ = nullptr;
+    bool vivante_ = false; // créée : l'objet part avec sa fenêtre
+    int ppp_ = 96;
+    std::vector<HWND> controles_;
+    std::vector<HFONT> polices_;
+    std::map<COLORREF, HBRUSH> pinceaux_;
+    HWND focus_ = nullptr;
+};
