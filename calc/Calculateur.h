@@ -14,6 +14,8 @@ namespace Message {
 inline constexpr std::string_view TauxIllisible = "Taux illisible";
 inline constexpr std::string_view MensualiteIllisible = "Mensualité illisible";
 inline constexpr std::string_view DureeIllisible = "Durée illisible";
+// Le champ de la liste des unités tient un texte qui n'est aucune unité.
+inline constexpr std::string_view UniteIllisible = "Unité illisible";
 // "1.000" : mille ou un.
 inline constexpr std::string_view TauxAmbigu = "Taux ambigu";
 inline constexpr std::string_view MensualiteAmbigue = "Mensualité ambiguë";

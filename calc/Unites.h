@@ -18,3 +18,7 @@ inline constexpr std::array Unites{
     Unite{"Année", 12},
     Unite{"Mois", 1},
 };
+
+// L'unité dont le nom est ce texte, la casse et les blancs autour mis à part (« mois »,
+// « ANNÉE ») ; aucune sinon. Choisir dans la liste compare, lui, exactement.
+const Unite* UniteTapee(std::string_view texte) noexcept;
