@@ -4,23 +4,22 @@
 
 #pragma once
 
-#include "forms/Disposition.h"
+#include "forms/Pixels.h"
 
 #include <QRect>
 #include <QSize>
 
-// À 96 pixels indépendants par pouce, un pixel vaut 15 twips ; la mise à l'échelle de Qt fait le
-// reste.
-inline constexpr int TwipsParPixel = TwipsParPouce / 96;
-
+// En pixels indépendants de Qt, 96 au pouce ; la mise à l'échelle de Qt fait le reste.
 constexpr int EnPixels(int twips) {
-    return (twips + TwipsParPixel / 2) / TwipsParPixel;
+    return EnPixels(twips, PppReference);
 }
 
 constexpr QRect EnPixels(Rectangle r) {
-    return {EnPixels(r.Gauche), EnPixels(r.Haut), EnPixels(r.Largeur), EnPixels(r.Hauteur)};
+    const RectanglePixels p = EnPixels(r, PppReference);
+    return {p.Gauche, p.Haut, p.Largeur, p.Hauteur};
 }
 
 constexpr QSize EnPixels(Taille t) {
-    return {EnPixels(t.Largeur), EnPixels(t.Hauteur)};
+    const TaillePixels p = EnPixels(t, PppReference);
+    return {p.Largeur, p.Hauteur};
 }

@@ -6,7 +6,7 @@
 
 #include "win32/runtime/Lien.h"
 #include "win32/runtime/Texte.h"
-#include "win32/runtime/TwipsEnPixels.h"
+#include "forms/Pixels.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Polices.h"
 #include "win32/runtime/Texte.h"
-#include "win32/runtime/TwipsEnPixels.h"
+#include "forms/Pixels.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "win32/runtime/Polices.h"
 
 #include "win32/runtime/Texte.h"
-#include "win32/runtime/TwipsEnPixels.h"
+#include "forms/Pixels.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Les twips en pixels de l'aile Win32, sans windows.h : les deux éditions lancent ce test.
+// Les twips en pixels, la règle de toutes les ailes : les deux éditions lancent ce test.
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
-#include "win32/runtime/TwipsEnPixels.h"
+#include "forms/Pixels.h"
 
 #include <array>
 #include <doctest/doctest.h>
