@@ -4,6 +4,8 @@
 
 #include "calc/Conversions.h"
 
+#include "calc/Doubles.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -286,7 +288,7 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
     const bool nonNul = significatifs > 0 || chiffresDecimaux > zerosApresVirgule;
     const std::string_view ecrit = ecriture.Texte();
     double valeur = 0;
-    const auto [fin, erreur] = std::from_chars(ecrit.data(), ecrit.data() + ecrit.size(), valeur);
+    const std::errc erreur = LireDouble(ecrit, valeur);
     if (erreur == std::errc::result_out_of_range) {
         // Trop grand ou trop petit : la place du premier chiffre significatif le dit.
         const long long ordre = significatifs > 0
@@ -295,7 +297,7 @@ Lecture Lire(std::string_view texte, Suffixe suffixe, Ecriture& ecriture) noexce
         const double grandeur = ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return {negatif ? -grandeur : grandeur, false, nonNul && ordre <= 0};
     }
-    if (erreur != std::errc{} || fin != ecrit.data() + ecrit.size())
+    if (erreur != std::errc{})
         return illisible;
     return {valeur, false, nonNul && valeur == 0};
 }
@@ -390,10 +392,9 @@ std::string FormaterNombre(double valeur, const Motif& motif) {
     const bool demi = DemiExact(grandeur, decimales);
     Chiffres arrondi;
     // Le plus grand double a 309 chiffres entiers.
-    const auto fin =
-        std::to_chars(arrondi.tampon.data(), arrondi.tampon.data() + arrondi.tampon.size(),
-                      grandeur, std::chars_format::fixed, demi ? decimales + 1 : decimales)
-            .ptr;
+    const char* fin =
+        EcrireFixe(arrondi.tampon.data(), arrondi.tampon.data() + arrondi.tampon.size(), grandeur,
+                   demi ? decimales + 1 : decimales);
     arrondi.taille = static_cast<std::size_t>(fin - arrondi.tampon.data());
     if (demi) {
         --arrondi.taille;
