@@ -4,12 +4,12 @@
 
 #include "qt/runtime/Demarrage.h"
 
-#include "runtime/LigneCommande.h"
 #include "qt/runtime/Francais.h"
 #include "qt/runtime/GardePlateforme.h"
 #include "qt/runtime/OptionsQt.h"
 #include "qt/runtime/Plateforme.h"
 #include "qt/runtime/Texte.h"
+#include "runtime/LigneCommande.h"
 
 #include <QApplication>
 #include <QIcon>

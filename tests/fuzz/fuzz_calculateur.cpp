@@ -10,10 +10,10 @@
 
 #include "calc/Affichage.h"
 #include "calc/Calculateur.h"
+#include "calc/Conversions.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
-#include "calc/Conversions.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
-#include "win32/runtime/Identifiants.h"
 #include "tests/win32/Pilote.h"
+#include "win32/runtime/Identifiants.h"
 
 #include <array>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 
 #include "win32/runtime/Controles.h"
 
+#include "forms/Pixels.h"
 #include "win32/runtime/Lien.h"
 #include "win32/runtime/Texte.h"
-#include "forms/Pixels.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "win32/runtime/Demarrage.h"
 
-#include "win32/resources/Icone.h"
 #include "runtime/LigneCommande.h"
+#include "win32/resources/Icone.h"
 #include "win32/runtime/Boucle.h"
 #include "win32/runtime/Console.h"
 #include "win32/runtime/Feuille.h"

@@ -4,6 +4,7 @@
 
 #include "win32/runtime/Feuille.h"
 
+#include "forms/Pixels.h"
 #include "win32/resources/Icone.h"
 #include "win32/runtime/Accessibilite.h"
 #include "win32/runtime/Controles.h"
@@ -11,7 +12,6 @@
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Polices.h"
 #include "win32/runtime/Texte.h"
-#include "forms/Pixels.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "win32/runtime/Polices.h"
 
-#include "win32/runtime/Texte.h"
 #include "forms/Pixels.h"
+#include "win32/runtime/Texte.h"
 
 #include <string>
 
