@@ -7,14 +7,17 @@
 
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
-#include "win32/runtime/Identifiants.h"
+#include "forms/Saisie.h"
 #include "tests/win32/Pilote.h"
+#include "win32/runtime/Identifiants.h"
 
 #include <array>
+#include <commctrl.h>
 #include <cstdlib>
 #include <doctest/doctest.h>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -295,6 +298,77 @@ TEST_CASE("toute modification d'une entrée vide les deux résultats") {
             CHECK_MESSAGE(Attendre([&] { return Texte(zone) != avant; }),
                           "l'entrée n'a pas changé");
             CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
+        }
+    }
+}
+
+TEST_CASE("deux appuis à 100 ms l'un de l'autre calculent deux fois") {
+    // Le second clic, au même endroit et bien avant le délai du double-clic, arrive comme un
+    // double-clic sur un bouton que l'on peint soi-même.
+    Ouverte o;
+    o.PremiereLigne();
+    // Le premier des deux appuis ne doit pas, lui, suivre de près celui de l'exemple.
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime()) + 200ms);
+    const auto debut = std::chrono::steady_clock::now();
+    Cliquer(o.Controle("Command1"));
+    // La durée change entre les deux appuis : le second calcul est le seul à la voir.
+    SendMessageW(o.Controle("Duree"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
+    std::this_thread::sleep_until(debut + 100ms);
+    Cliquer(o.Controle("Command1"));
+    CHECK_MESSAGE(o.Resultats("94 281,350", "25 718,650"), o.Montres());
+}
+
+TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-delà") {
+    struct Cas {
+        const char* Nom;
+        std::size_t Longueur; // zéros suivis d'un 5 : le taux vaut 5
+        bool Garde;
+    };
+    // clang-format off
+    const std::array cas{
+        Cas{"40 000 caractères, plus que la limite de Wine", 40'000, true},
+        Cas{"juste la limite", LongueurMaxSaisie, true},
+        Cas{"un de trop", LongueurMaxSaisie + 1, false},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.Saisir(L"7", L"1000", L"20");
+            std::wstring taux(c.Longueur - 1, L'0');
+            taux += L'5';
+            REQUIRE(Presse(taux));
+            const HWND pret = o.Controle("Pret");
+            Cliquer(pret);
+            Touche('A', {VK_CONTROL});
+            Touche('V', {VK_CONTROL});
+            if (c.Garde) {
+                CHECK_MESSAGE(Attendre([&] { return Texte(pret).size() == c.Longueur; }, 60s),
+                              "gardés : " << Texte(pret).size());
+                // Wine met du temps à redessiner une zone de 100 000 caractères.
+                Cliquer(o.Controle("Command1"));
+                CHECK_MESSAGE(Attendre(
+                                  [&] {
+                                      return o.Lire("Emprunt") == "151 525,313" &&
+                                             o.Lire("Cout") == "88 474,687";
+                                  },
+                                  60s),
+                              o.Montres());
+                continue;
+            }
+            // La bulle de la zone dit pourquoi ; le texte d'avant reste.
+            HWND bulle = nullptr;
+            const bool montree = Attendre([&] {
+                for (HWND b : o.P.Fenetres(TOOLTIPS_CLASSW))
+                    if (Etroit(Texte(b)).find(MessageSaisieTropLongue) != std::string::npos)
+                        bulle = b;
+                return bulle != nullptr;
+            });
+            CHECK_MESSAGE(montree,
+                          "aucune bulle ne dit « " << Nom(MessageSaisieTropLongue) << " »");
+            CHECK(Texte(pret) == L"7");
+            Laisser(o.Form1);
+            CHECK(Texte(pret) == L"7");
         }
     }
 }
