@@ -27,14 +27,6 @@ bool Ecrire(std::FILE* flux, std::string_view texte) {
     return std::fflush(flux) == 0 && ecrit;
 }
 
-// Une sortie pleine (/dev/full) ou fermée (>&-) : rien n'a été dit, ce n'est pas un succès.
-int Repondre(std::string_view commande, std::string_view texte) {
-    if (Ecrire(stdout, texte))
-        return 0;
-    Ecrire(stderr, std::string(commande) + " : impossible d'écrire sur la sortie standard.\n");
-    return 1;
-}
-
 // Une fenêtre sans parent (A Propos, par exemple) n'appartient à personne : quand quit()
 // arrête la boucle, elle resterait. Les fenêtres à parent partent avec lui.
 void DetruireLesFenetres() {
@@ -53,25 +45,17 @@ char plateformeWayland[] = "wayland";
 
 int Demarrer(int argc, char** argv, const Projet& projet) {
     const Commande commande = LireLigneCommande(argc, argv, projet.Commande, OptionsQt());
-    switch (commande.Faire) {
-    case Commande::Suite::Aide:
-        return Repondre(projet.Commande, TexteAide(projet.Commande, projet.Adresse, AideOptionsQt));
-    case Commande::Suite::Version:
-        return Repondre(projet.Commande,
-                        std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
-    case Commande::Suite::Erreur:
-        Ecrire(stderr, commande.Erreur + "\n");
-        return 2;
-    case Commande::Suite::Lancer:
-        break;
-    }
+    if (const auto reponse = Repondre(commande, projet, Aide{AideOptionsQt}))
+        return Rendre(*reponse, projet, [](bool surErreur, std::string_view texte) {
+            return Ecrire(surErreur ? stderr : stdout, texte);
+        });
 
     std::vector<char*> arguments(argv, argv + (commande.FinOptions ? argc - 1 : argc));
     const Environnement environnement = LireEnvironnement();
     switch (ChoisirPlateforme(commande, environnement)) {
     case Plateforme::Aucune:
         Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
-        return 1;
+        return SortieEchec;
     case Plateforme::Wayland:
         arguments.insert(arguments.begin() + 1, {optionPlateforme, plateformeWayland});
         break;

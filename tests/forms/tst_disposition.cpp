@@ -8,6 +8,8 @@
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
 
+#include <algorithm>
+#include <array>
 #include <doctest/doctest.h>
 #include <set>
 #include <string>
@@ -146,4 +148,36 @@ TEST_CASE("familles remplaçantes") {
     CHECK(Remplacante(MsSansSerif) == "Liberation Sans");
     CHECK(Remplacante("Liberation Sans").empty());
     CHECK(Remplacante("arial").empty());
+}
+
+TEST_CASE("famille choisie d'après les familles de la machine") {
+    struct Cas {
+        const char* Nom;
+        std::string_view Famille;
+        std::array<std::string_view, 3> Machine; // ses familles
+        std::string_view Attendue;
+    };
+    constexpr std::string_view Microsoft = "Microsoft Sans Serif", Liberation = "Liberation Sans";
+    const std::array cas{
+        Cas{"Windows : la face TrueType avant la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Microsoft, Arial},
+            Microsoft},
+        Cas{"Windows sans face TrueType : la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Arial},
+            MsSansSerif},
+        Cas{"Wine ou Linux : Liberation Sans", MsSansSerif, {Liberation}, Liberation},
+        Cas{"Arial présente", Arial, {Arial, Liberation}, Arial},
+        Cas{"Arial absente", Arial, {Liberation}, Liberation},
+        Cas{"rien de la table : la famille, au système de choisir", Arial, {"DejaVu Sans"}, Arial},
+        Cas{"famille hors de la table", "Tahoma", {Liberation, Microsoft}, "Tahoma"},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto presente = [&c](std::string_view f) {
+            return std::find(c.Machine.begin(), c.Machine.end(), f) != c.Machine.end();
+        };
+        CHECK(FamilleChoisie(c.Famille, presente) == c.Attendue);
+    }
 }

@@ -8,26 +8,6 @@
 
 using namespace std::chrono_literals;
 
-std::wstring Large(std::string_view utf8) {
-    if (utf8.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring texte(std::size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), texte.data(), n);
-    return texte;
-}
-
-std::string Etroit(std::wstring_view utf16) {
-    if (utf16.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string texte(std::size_t(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), texte.data(), n, nullptr,
-                        nullptr);
-    return texte;
-}
-
 std::wstring CheminWindows(std::string_view chemin) {
     std::wstring resultat = Large(chemin);
     if (!resultat.empty() && resultat.front() == L'/')

@@ -7,6 +7,8 @@
 // Piloter velquin.exe de l'extérieur comme un utilisateur : entrées réelles (SendInput) vers
 // la fenêtre mise au premier plan, puis relecture par les messages et les rectangles.
 
+#include "win32/runtime/Texte.h"
+
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -14,9 +16,6 @@
 #include <string_view>
 #include <vector>
 #include <windows.h>
-
-std::wstring Large(std::string_view utf8);
-std::string Etroit(std::wstring_view utf16);
 
 // Un chemin Unix (celui que donne CMake) devient un chemin du lecteur Z: de Wine.
 std::wstring CheminWindows(std::string_view chemin);

@@ -7,14 +7,19 @@
 
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
+#include "forms/Saisie.h"
 #include "tests/win32/Pilote.h"
 #include "win32/runtime/Identifiants.h"
 
+#include <algorithm>
 #include <array>
+#include <commctrl.h>
+#include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -299,6 +304,77 @@ TEST_CASE("toute modification d'une entrée vide les deux résultats") {
     }
 }
 
+TEST_CASE("deux appuis à 100 ms l'un de l'autre calculent deux fois") {
+    // Le second clic, au même endroit et bien avant le délai du double-clic, arrive comme un
+    // double-clic sur un bouton que l'on peint soi-même.
+    Ouverte o;
+    o.PremiereLigne();
+    // Le premier des deux appuis ne doit pas, lui, suivre de près celui de l'exemple.
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime()) + 200ms);
+    const auto debut = std::chrono::steady_clock::now();
+    Cliquer(o.Controle("Command1"));
+    // La durée change entre les deux appuis : le second calcul est le seul à la voir.
+    SendMessageW(o.Controle("Duree"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
+    std::this_thread::sleep_until(debut + 100ms);
+    Cliquer(o.Controle("Command1"));
+    CHECK_MESSAGE(o.Resultats("94 281,350", "25 718,650"), o.Montres());
+}
+
+TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-delà") {
+    struct Cas {
+        const char* Nom;
+        std::size_t Longueur; // zéros suivis d'un 5 : le taux vaut 5
+        bool Garde;
+    };
+    // clang-format off
+    const std::array cas{
+        Cas{"40 000 caractères, plus que la limite de Wine", 40'000, true},
+        Cas{"juste la limite", LongueurMaxSaisie, true},
+        Cas{"un de trop", LongueurMaxSaisie + 1, false},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.Saisir(L"7", L"1000", L"20");
+            std::wstring taux(c.Longueur - 1, L'0');
+            taux += L'5';
+            REQUIRE(Presse(taux));
+            const HWND pret = o.Controle("Pret");
+            Cliquer(pret);
+            Touche('A', {VK_CONTROL});
+            Touche('V', {VK_CONTROL});
+            if (c.Garde) {
+                CHECK_MESSAGE(Attendre([&] { return Texte(pret).size() == c.Longueur; }, 60s),
+                              "gardés : " << Texte(pret).size());
+                // Wine met du temps à redessiner une zone de 100 000 caractères.
+                Cliquer(o.Controle("Command1"));
+                CHECK_MESSAGE(Attendre(
+                                  [&] {
+                                      return o.Lire("Emprunt") == "151 525,313" &&
+                                             o.Lire("Cout") == "88 474,687";
+                                  },
+                                  60s),
+                              o.Montres());
+                continue;
+            }
+            // La bulle de la zone dit pourquoi ; le texte d'avant reste.
+            HWND bulle = nullptr;
+            const bool montree = Attendre([&] {
+                for (HWND b : o.P.Fenetres(TOOLTIPS_CLASSW))
+                    if (Etroit(Texte(b)).find(MessageSaisieTropLongue) != std::string::npos)
+                        bulle = b;
+                return bulle != nullptr;
+            });
+            CHECK_MESSAGE(montree,
+                          "aucune bulle ne dit « " << Nom(MessageSaisieTropLongue) << " »");
+            CHECK(Texte(pret) == L"7");
+            Laisser(o.Form1);
+            CHECK(Texte(pret) == L"7");
+        }
+    }
+}
+
 TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
     struct Cas {
         const char* Nom;
@@ -420,6 +496,131 @@ TEST_CASE("A Propos réduite revient à sa taille et devant au prochain appui") 
     CHECK_MESSAGE(Attendre([&] { return !IsIconic(about); }), "toujours réduite");
     CHECK_MESSAGE(Attendre([&] { return GetForegroundWindow() == about; }), "pas devant");
     CHECK(o.P.Fenetres(ClasseAbout).size() == 1);
+}
+
+namespace {
+
+// La densité que Wine, comme Windows, lit au lancement d'un programme ; remise à la fin.
+class Densite {
+public:
+    explicit Densite(DWORD ppp) {
+        for (std::size_t i = 0; i < Cles.size(); ++i) {
+            DWORD taille = sizeof avant_[i];
+            aAvant_[i] =
+                RegGetValueW(Cles[i].Racine, Cles[i].Chemin, L"LogPixels", RRF_RT_REG_DWORD,
+                             nullptr, &avant_[i], &taille) == ERROR_SUCCESS;
+            Ecrire(i, &ppp);
+        }
+    }
+    ~Densite() {
+        for (std::size_t i = 0; i < Cles.size(); ++i)
+            Ecrire(i, aAvant_[i] ? &avant_[i] : nullptr);
+    }
+    Densite(const Densite&) = delete;
+    Densite& operator=(const Densite&) = delete;
+
+private:
+    struct Cle {
+        HKEY Racine;
+        const wchar_t* Chemin;
+    };
+    static inline const std::array Cles{Cle{HKEY_CURRENT_USER, L"Control Panel\\Desktop"},
+                                        Cle{HKEY_CURRENT_CONFIG, L"Software\\Fonts"}};
+    std::array<DWORD, 2> avant_{};
+    std::array<bool, 2> aAvant_{};
+
+    static void Ecrire(std::size_t i, const DWORD* valeur) {
+        HKEY cle = nullptr;
+        if (RegCreateKeyExW(Cles[i].Racine, Cles[i].Chemin, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &cle, nullptr) != ERROR_SUCCESS)
+            return;
+        if (valeur)
+            RegSetValueExW(cle, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(valeur),
+                           sizeof *valeur);
+        else
+            RegDeleteValueW(cle, L"LogPixels");
+        RegCloseKey(cle);
+    }
+};
+
+// Le rectangle, dans la boîte, de ce qui diffère du fond : le fond est pris au coin bas droit,
+// que le billet, plus haut que large, laisse libre.
+RECT PeintDans(const RECT& ecran) {
+    const int largeur = ecran.right - ecran.left, hauteur = ecran.bottom - ecran.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = largeur;
+    info.bmiHeader.biHeight = -hauteur;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    REQUIRE(image != nullptr);
+    HDC dc = GetDC(nullptr), memoire = CreateCompatibleDC(dc);
+    HGDIOBJ avant = SelectObject(memoire, image);
+    BitBlt(memoire, 0, 0, largeur, hauteur, dc, ecran.left, ecran.top, SRCCOPY);
+    SelectObject(memoire, avant);
+    DeleteDC(memoire);
+    ReleaseDC(nullptr, dc);
+
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const auto pixel = [&](int x, int y) {
+        return pixels[std::size_t(y) * std::size_t(largeur) + std::size_t(x)];
+    };
+    const std::uint32_t fond = pixel(largeur - 1, hauteur - 1);
+    const auto loin = [fond](std::uint32_t p) {
+        for (int decalage : {0, 8, 16})
+            if (std::abs(int((p >> decalage) & 0xFF) - int((fond >> decalage) & 0xFF)) > 24)
+                return true;
+        return false;
+    };
+    RECT peint{largeur, hauteur, 0, 0};
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            if (loin(pixel(x, y))) {
+                peint.left = std::min<LONG>(peint.left, x);
+                peint.top = std::min<LONG>(peint.top, y);
+                peint.right = std::max<LONG>(peint.right, x + 1);
+                peint.bottom = std::max<LONG>(peint.bottom, y + 1);
+            }
+    DeleteObject(image);
+    return peint;
+}
+
+} // namespace
+
+TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
+    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp.
+    constexpr double Proportion = 140.0 / 149.0;
+    for (const DWORD ppp : {96u, 144u}) {
+        SUBCASE(("à " + std::to_string(ppp) + " ppp").c_str()) {
+            const Densite densite(ppp);
+            Ouverte o;
+            const HWND about = o.OuvrirAPropos();
+            REQUIRE(PremierPlan(about));
+            Laisser(about);
+            const Controle& ligne = Ligne(DispositionAbout::Table.Controles, "Picture1");
+            RECT boite{};
+            GetWindowRect(ControleAbout(about, "Picture1"), &boite);
+            const int cote = boite.bottom - boite.top;
+            CAPTURE(cote);
+            REQUIRE_MESSAGE(std::abs(cote - MulDiv(ligne.Cadre.Hauteur, int(ppp), TwipsParPouce)) <=
+                                1,
+                            "la boîte du billet n'est pas à la densité demandée");
+            const RECT peint = PeintDans(boite);
+            CAPTURE(peint.left);
+            CAPTURE(peint.top);
+            CAPTURE(peint.right);
+            CAPTURE(peint.bottom);
+            CHECK(peint.left <= 1);
+            CHECK(peint.top <= 1);
+            // Toute la hauteur de la boîte, et la largeur qui garde les proportions : un billet
+            // rogné garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
+            CHECK(peint.bottom - peint.top >= cote - 2);
+            CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
+        }
+    }
 }
 
 TEST_CASE("A Propos se ferme par Échap et par OK ; Form1 reste, et la suivante est neuve") {

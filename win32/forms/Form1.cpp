@@ -8,6 +8,7 @@
 #include "forms/DispositionForm1.h"
 #include "win32/forms/About.h"
 #include "win32/runtime/Identifiants.h"
+#include "win32/runtime/Saisie.h"
 #include "win32/runtime/Texte.h"
 
 #include <string>
@@ -57,6 +58,11 @@ void Form1::Form_Load() {
     Emprunt = Controle("Emprunt");
     Cout = Controle("Cout");
 
+    for (const ::Controle& ligne : Table.Controles)
+        if (ligne.Sorte == Genre::Zone)
+            LimiterSaisie(Controle(ligne.Nom));
+    LimiterSaisie(FindWindowExW(Multi, nullptr, L"Edit", nullptr));
+
     Ecrire(Label1, DispositionForm1::Introduction);
     for (const Unite& unite : Unites)
         SendMessageW(Multi, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Large(unite.Nom).c_str()));
@@ -84,12 +90,14 @@ void Form1::Commande(std::size_t rang, UINT code) {
         if (code == CBN_SELCHANGE)
             Multi_Click();
         break;
+    // Un bouton peint par nous reçoit un second clic rapide comme un double-clic : c'est un
+    // appui de plus, si vite qu'il suive le premier.
     case RangDe("Command1"):
-        if (code == BN_CLICKED)
+        if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
             Command1_Click();
         break;
     case RangDe("Command2"):
-        if (code == BN_CLICKED)
+        if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
             Command2_Click();
         break;
     default:

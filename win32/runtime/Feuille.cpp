@@ -49,9 +49,6 @@ int Feuille::Ouvertes() {
 }
 
 Feuille::~Feuille() {
-    for (HFONT police : polices_)
-        if (police)
-            DeleteObject(police);
     for (const auto& [couleur, pinceau] : pinceaux_)
         DeleteObject(pinceau);
 }
@@ -108,17 +105,12 @@ void Feuille::Ordonner() {
 }
 
 void Feuille::Disposer() {
-    // Les anciennes polices ne partent qu'une fois les nouvelles données aux contrôles.
-    std::vector<HFONT> anciennes;
-    anciennes.swap(polices_);
+    polices_.clear();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
-        polices_.push_back(ligne.Fonte ? CreerPolice(*ligne.Fonte, ppp_) : nullptr);
+        polices_.push_back(ligne.Fonte ? PoliceDe(*ligne.Fonte, ppp_) : nullptr);
         Placer(controles_[i], ligne, ppp_, polices_.back());
     }
-    for (HFONT police : anciennes)
-        if (police)
-            DeleteObject(police);
     RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
     SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,

@@ -125,7 +125,9 @@ int Lancer(const QStringList& options) {
     argv.push_back(nullptr);
     autre = nullptr;
     return Demarrer(int(textes.size()), argv.data(),
-                    {"Essai", "9.8.7", "org.exemple.Essai", "essai", "essai@exemple.org", Carre,
+                    {{"Essai", "9.8.7", "essai", "essai@exemple.org"},
+                     "org.exemple.Essai",
+                     Carre,
                      NouvelleSonde});
 }
 
