@@ -15,7 +15,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
                               EM_FROZEN_CACHE=1)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env EM_FROZEN_CACHE=1)
 
-# doctest, Boost et la lecture des nombres attrapent des exceptions : emscripten ne les attrape
-# que sur demande. La mémoire grandit selon le besoin (un collage de 100 000 chiffres).
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+# La mémoire grandit selon le besoin (un collage de 100 000 chiffres). Les exceptions, que seul
+# doctest attrape, sont demandées par ses essais (tests/CMakeLists.txt) : sans elles, la page
+# perd un cinquième de son poids.
+# L'optimisation à l'édition de liens, complète : le cache figé n'a pas les bibliothèques « thin ».
+set(CMAKE_CXX_FLAGS_INIT "-flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-flto -sALLOW_MEMORY_GROWTH=1")
