@@ -144,8 +144,13 @@ class Chromium:
         self.envoyer("Emulation.setDeviceMetricsOverride", width=largeur, height=hauteur,
                      deviceScaleFactor=echelle, mobile=mobile)
 
-    def capture(self):
-        r = self.envoyer("Page.captureScreenshot", format="png")
+    def capture(self, cadre=None):
+        """La vue, ou le seul cadre (x, y, largeur, hauteur) en pixels CSS."""
+        options = {}
+        if cadre:
+            x, y, l, h = cadre
+            options["clip"] = dict(x=x, y=y, width=l, height=h, scale=1)
+        r = self.envoyer("Page.captureScreenshot", format="png", **options)
         return base64.b64decode(r["data"])
 
 
