@@ -123,6 +123,8 @@ struct Controle {
     bool Replie = false; // le texte revient à la ligne dans sa boîte
     Alignement Aligne = Alignement::Gauche;
     std::string_view NomAccessible = {}; // ce qu'annonce un lecteur d'écran, s'il diffère
+    // L'étiquette qui nomme ce contrôle pour les lecteurs d'écran, par son nom dans la table.
+    std::string_view NommePar = {};
 };
 
 // La ligne d'une table par son nom ; un nom absent de la table ne compile pas.

@@ -5,10 +5,8 @@
 #include "qt/runtime/Zone.h"
 
 #include "qt/runtime/CadreDeFocus.h"
-#include "qt/runtime/Etiquette.h"
 #include "qt/runtime/Placer.h"
 
-#include <QLabel>
 #include <limits>
 
 void ZoneDeSaisie::paintEvent(QPaintEvent* evenement) {
@@ -16,12 +14,9 @@ void ZoneDeSaisie::paintEvent(QPaintEvent* evenement) {
     RenforcerFocus(this, TraitDeFusion(palette()), FaceDeFusion(palette()));
 }
 
-QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, QLabel* etiquette) {
+QLineEdit* Zone(QWidget* fenetre, const Controle& ligne) {
     auto* zone = Creer<ZoneDeSaisie>(fenetre, ligne);
     // Qt garde par défaut 32 767 caractères et jette le reste sans rien dire.
     zone->setMaxLength(std::numeric_limits<int>::max());
-    zone->setAccessibleName(NomAccessible(etiquette->text()));
-    // D'où les relations « labelled-by » et « label-for » que lisent les lecteurs d'écran.
-    etiquette->setBuddy(zone);
     return zone;
 }

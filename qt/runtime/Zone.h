@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 
-class QLabel;
 class QWidget;
 
 // Une zone dont le cadre de focus se voit sous tout thème : celui de Fusion vient de l'accent,
@@ -22,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 };
 
-// Une zone de saisie placée par sa ligne et nommée par son étiquette, que l'étiquette désigne
-// aux lecteurs d'écran. Elle garde tout ce qu'on y met, frappé, collé ou écrit par
-// l'accessibilité : un texte coupé serait lu comme un autre nombre.
-QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, QLabel* etiquette);
+// Une zone de saisie placée par sa ligne (son étiquette la nomme, voir Controles.h). Elle garde
+// tout ce qu'on y met, frappé, collé ou écrit par l'accessibilité : un texte coupé serait lu comme
+// un autre nombre.
+QLineEdit* Zone(QWidget* fenetre, const Controle& ligne);

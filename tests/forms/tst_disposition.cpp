@@ -31,6 +31,19 @@ template <std::size_t N, std::size_t M> void VerifierTable(const Fenetre<N, M>& 
         CHECK(c.Cadre.Haut >= 0);
         CHECK(c.Cadre.Gauche + c.Cadre.Largeur <= table.Client.Largeur);
         CHECK(c.Cadre.Haut + c.Cadre.Hauteur <= table.Client.Hauteur);
+        // Une zone sans nom ne se dit pas : son étiquette ou son nom accessible la nomme.
+        if (c.Sorte == Genre::Zone || c.Sorte == Genre::ListeUnites)
+            CHECK((!c.NommePar.empty() || !c.NomAccessible.empty()));
+        if (!c.NommePar.empty()) {
+            CAPTURE(std::string(c.NommePar));
+            const Controle* etiquette = nullptr;
+            for (const Controle& e : table.Controles)
+                if (e.Nom == c.NommePar)
+                    etiquette = &e;
+            REQUIRE(etiquette);
+            CHECK(etiquette->Sorte == Genre::Etiquette);
+            CHECK(!etiquette->Texte.empty());
+        }
     }
     std::set<std::string_view> ordonnes;
     for (std::string_view nom : table.Tabulation) {

@@ -248,8 +248,14 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
         auto* controle = reinterpret_cast<HWND>(l);
         const std::size_t rang = Rang(controle);
         if (controle && rang < lignes_.size() && GetParent(controle) == fenetre_ &&
-            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang)
-            Commande(rang, HIWORD(w));
+            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang) {
+            // Un bouton peint par nous (BS_OWNERDRAW) dit un second clic rapide par
+            // BN_DOUBLECLICKED seul : c'est un appui de plus, comme sur les autres boutons.
+            const UINT code = lignes_[rang].Sorte == Genre::Bouton && HIWORD(w) == BN_DOUBLECLICKED
+                                  ? UINT(BN_CLICKED)
+                                  : UINT(HIWORD(w));
+            Commande(rang, code);
+        }
         return 0;
     }
     case WM_ACTIVATE:
