@@ -35,13 +35,14 @@ iconv -f UTF-16LE -t UTF-8 -c "$res" | tr '\0' '\n' | grep -a -v '^$' >"$dossier
 valeur() {
     awk -v cle="$1" 'suivante { print; exit } index($0, cle) && substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$dossier/chaines.txt"
 }
-for paire in "FileVersion=1.00" "ProductVersion=1.00" "ProductName=Velquin" \
+# Les textes de version disent les quatre nombres, comme la fiche de l'installeur.
+for paire in "FileVersion=1.0.0.0" "ProductVersion=1.0.0.0" "ProductName=Velquin" \
     "InternalName=Velquin" "OriginalFilename=velquin.exe"; do
     cle=${paire%%=*} attendu=${paire#*=}
     obtenu=$(valeur "$cle")
     [ "$obtenu" = "$attendu" ] || manque "$cle vaut « $obtenu » au lieu de « $attendu »"
 done
-for cle in CompanyName FileDescription; do
+for cle in CompanyName FileDescription LegalCopyright; do
     [ -n "$(valeur "$cle")" ] || manque "$cle vide ou absent"
 done
 grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaînes 040C04B0"
