@@ -5,7 +5,7 @@
 #include "calc/Calculateur.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
-#include "calc/Conversions.h"
+#include "calc/Lecture.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -53,8 +53,11 @@ BENCHMARK(Bouton);
 
 // Le calcul exact d'un prêt courant, tranché dès 192 bits.
 void Exact192(benchmark::State& etat) {
+    const Decimal taux = LireSaisie("4,5", Suffixe::Aucun).Nombre;
+    const Decimal mensualite = LireSaisie("800", Suffixe::Aucun).Nombre;
+    const Decimal duree = LireSaisie("15", Suffixe::Aucun).Nombre;
     for (auto _ : etat) {
-        auto a = ArrondirExact("4.5", "800", "15", 12);
+        auto a = ArrondirExact(taux, mensualite, duree, 12);
         benchmark::DoNotOptimize(a);
     }
 }
