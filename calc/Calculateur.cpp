@@ -61,23 +61,20 @@ Resultats Calculateur::Calculer() const {
     const bool horsDesDoubles =
         taux_.HorsDesDoubles || mensualite_.HorsDesDoubles || duree_.HorsDesDoubles;
     if (horsDesDoubles ||
-        !ArrondirVite(tauxMensuel_, mensualite_.Valeur, duree_.Valeur, moisParUnite_, a)) {
-        if (TropLongPourLeCalcul(taux_.Nombre))
-            return Refus(Message::TauxTropLong);
-        if (TropLongPourLeCalcul(mensualite_.Nombre))
-            return Refus(Message::MensualiteTropLongue);
-        if (TropLongPourLeCalcul(duree_.Nombre))
-            return Refus(Message::DureeTropLongue);
+        !ArrondirVite(tauxMensuel_, mensualite_.Valeur, duree_.Valeur, moisParUnite_, a))
         a = ArrondirExact(taux_.Nombre, mensualite_.Nombre, duree_.Nombre, moisParUnite_);
-    }
     switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);
     case Echec::TropGrand:
         return Refus(Message::TropGrand);
     case Echec::TropLong:
-        // Vu plus haut, zone par zone.
-        return Refus(Message::TauxTropLong);
+        // La première zone que le calcul exact a dû couper, ou dont l'exposant est saturé.
+        if (TropLongPourLeCalcul(taux_.Nombre))
+            return Refus(Message::TauxTropLong);
+        if (TropLongPourLeCalcul(mensualite_.Nombre))
+            return Refus(Message::MensualiteTropLongue);
+        return Refus(Message::DureeTropLongue);
     case Echec::Incertain:
         return Refus(Message::ArrondiIncertain);
     case Echec::Aucun:

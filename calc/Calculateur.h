@@ -21,7 +21,8 @@ inline constexpr std::string_view UniteIllisible = "Unité illisible";
 inline constexpr std::string_view TauxAmbigu = "Taux ambigu";
 inline constexpr std::string_view MensualiteAmbigue = "Mensualité ambiguë";
 inline constexpr std::string_view DureeAmbigue = "Durée ambiguë";
-// Plus de 1000 chiffres significatifs, là où les doubles ne suffisent pas à trancher.
+// Plus de 1000 chiffres significatifs, si près d'un demi-millième que les 1000 premiers ne
+// suffisent pas à trancher.
 inline constexpr std::string_view TauxTropLong = "Taux trop long";
 inline constexpr std::string_view MensualiteTropLongue = "Mensualité trop longue";
 inline constexpr std::string_view DureeTropLongue = "Durée trop longue";

@@ -215,10 +215,12 @@ template <class F> F Valeur(const Decimal& d) {
 }
 
 // 10^k par carrés : chaque carré double l'erreur relative et en ajoute une, chaque produit en
-// ajoute une ; moins de 2k + 64 en tout, au premier ordre.
-template <class F> F ErreurDe(const Decimal& d, const F& u) {
+// ajoute une ; moins de 2k + 64 en tout, au premier ordre. Un nombre coupé à ChiffresMax
+// chiffres a perdu moins d'une unité de son dernier, moins de 10^(1 - ChiffresMax) de lui.
+template <class F> F ErreurDe(const Decimal& d, bool coupe, const F& u) {
     const std::int64_t e = d.Exposant < 0 ? -d.Exposant : d.Exposant;
-    return (4 * F(e) + 130) * u;
+    static const F perte = pow(F(10), 1 - static_cast<int>(ChiffresMax));
+    return (4 * F(e) + 130) * u + (coupe ? perte : F(0));
 }
 
 // Comme celui des doubles : l'arrondi de toute valeur à e près de v, s'il est le même. Indécis
@@ -284,10 +286,16 @@ Verdict Juger(const F& v, const F& e, const F& u, const std::optional<Exactes>& 
     return Verdict::Tranche;
 }
 
+// Lesquels des trois nombres ont été coupés à ChiffresMax chiffres.
+struct Coupes {
+    bool Taux = false, Mensualite = false, Duree = false;
+    [[nodiscard]] bool Aucune() const noexcept { return !Taux && !Mensualite && !Duree; }
+};
+
 template <unsigned Bits>
 bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
-             double moisParUnite, const std::optional<Exactes>& exactes, bool dernier,
-             Arrondis& sortie) {
+             double moisParUnite, const Coupes& coupes, const std::optional<Exactes>& exactes,
+             bool dernier, Arrondis& sortie) {
     using F = Flottant<Bits>;
     // Une opération ; log1p et expm1 de Boost, avec une large marge.
     const F u = ldexp(F(1), 1 - static_cast<int>(Bits));
@@ -295,9 +303,9 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F r = Valeur<F>(taux) / 1200;
     const F m = Valeur<F>(mensualite);
     const F n = Valeur<F>(duree) * F(moisParUnite);
-    const F erreurR = ErreurDe(taux, u) + u;
-    const F erreurM = ErreurDe(mensualite, u);
-    const F erreurN = ErreurDe(duree, u) + u;
+    const F erreurR = ErreurDe(taux, coupes.Taux, u) + u;
+    const F erreurM = ErreurDe(mensualite, coupes.Mensualite, u);
+    const F erreurN = ErreurDe(duree, coupes.Duree, u) + u;
     if (1 + r <= 0)
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
     const F l = boost::math::log1p(r);
@@ -422,6 +430,41 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     return true;
 }
 
+// Les ChiffresMax premiers chiffres, sans zéros de queue : la grandeur ne fait que baisser,
+// de moins d'une unité du dernier gardé.
+Decimal Couper(const Decimal& d, bool& coupe) {
+    coupe = d.Chiffres.size() > ChiffresMax;
+    if (!coupe)
+        return d;
+    std::string tete = d.Chiffres.substr(0, ChiffresMax);
+    const std::size_t garde = tete.find_last_not_of('0') + 1;
+    const auto perdus = static_cast<std::int64_t>(d.Chiffres.size() - garde);
+    tete.resize(garde);
+    return {d.Negatif, std::move(tete), d.Exposant + perdus};
+}
+
+// Sans intérêts, la somme est le total des mensualités, un produit de décimaux. Coupés, les
+// nombres encadrent ce total entre deux produits : il n'est tranché que s'ils s'arrondissent
+// pareil.
+Arrondis SansInterets(const Decimal& m, bool mCoupe, const Decimal& d, bool dCoupe,
+                      std::int64_t mois) {
+    Arrondis sortie;
+    const Produit bas(m, d, mois);
+    if (!ArrondirDecimal(bas.Negatif, bas.Chiffres, bas.Exposant, sortie.Capital))
+        return {{}, {}, Echec::TropGrand};
+    if (!mCoupe && !dCoupe)
+        return sortie;
+    // Une unité de plus au dernier chiffre gardé de chaque nombre coupé, aux mêmes exposants.
+    const Entier hautM = EntierDe(m) + (mCoupe ? 1 : 0);
+    const Entier hautD = EntierDe(d) + (dCoupe ? 1 : 0);
+    const Entier haut = hautM * hautD * (mois < 0 ? -mois : mois);
+    GrandEntier capitalHaut;
+    if (!ArrondirDecimal(bas.Negatif, haut, bas.Exposant, capitalHaut) ||
+        !(capitalHaut == sortie.Capital))
+        return {{}, {}, Echec::TropLong};
+    return sortie;
+}
+
 } // namespace
 
 bool TropLongPourLeCalcul(const Decimal& nombre) noexcept {
@@ -429,32 +472,39 @@ bool TropLongPourLeCalcul(const Decimal& nombre) noexcept {
            nombre.Exposant <= -ExposantSature;
 }
 
-Arrondis ArrondirExact(const Decimal& a, const Decimal& m, const Decimal& d, double moisParUnite) {
-    if (TropLongPourLeCalcul(a) || TropLongPourLeCalcul(m) || TropLongPourLeCalcul(d))
+Arrondis ArrondirExact(const Decimal& tauxTape, const Decimal& mensualiteTapee,
+                       const Decimal& dureeTapee, double moisParUnite) {
+    const auto sature = [](const Decimal& n) {
+        return n.Exposant >= ExposantSature || n.Exposant <= -ExposantSature;
+    };
+    if (sature(tauxTape) || sature(mensualiteTapee) || sature(dureeTapee))
         return {{}, {}, Echec::TropLong};
-    if (m.Chiffres.empty() || d.Chiffres.empty() || moisParUnite == 0)
+    if (mensualiteTapee.Chiffres.empty() || dureeTapee.Chiffres.empty() || moisParUnite == 0)
         return {};
+    Coupes coupes;
+    const Decimal a = Couper(tauxTape, coupes.Taux);
+    const Decimal m = Couper(mensualiteTapee, coupes.Mensualite);
+    const Decimal d = Couper(dureeTapee, coupes.Duree);
+    // Coupé, un taux ne descend pas sous -1200 % s'il n'y était pas déjà : exact.
     if (a.Negatif && AuMoins1200(a))
         return {{}, {}, Echec::TauxImpossible};
     const auto mois = static_cast<std::int64_t>(moisParUnite);
     const bool moisEntier = static_cast<double>(mois) == moisParUnite;
-    if (a.Chiffres.empty() && moisEntier) {
-        // Sans intérêts, la somme est le total des mensualités, un produit de décimaux.
-        Arrondis sortie;
-        const Produit p(m, d, mois);
-        if (!ArrondirDecimal(p.Negatif, p.Chiffres, p.Exposant, sortie.Capital))
-            return {{}, {}, Echec::TropGrand};
-        return sortie;
-    }
+    if (a.Chiffres.empty() && moisEntier)
+        return SansInterets(m, coupes.Mensualite, d, coupes.Duree, mois);
     Arrondis sortie;
-    if (moisEntier && TauxInfime(a, m, d, mois, sortie))
+    if (coupes.Aucune() && moisEntier && TauxInfime(a, m, d, mois, sortie))
         return sortie;
-    const std::optional<Exactes> exactes = EnRationnels(a, m, d, moisParUnite);
-    if (Essayer<192>(a, m, d, moisParUnite, exactes, false, sortie) ||
-        Essayer<1024>(a, m, d, moisParUnite, exactes, false, sortie) ||
-        Essayer<2048>(a, m, d, moisParUnite, exactes, false, sortie) ||
-        Essayer<4096>(a, m, d, moisParUnite, exactes, true, sortie))
+    // Un demi ne se prouve que sur les nombres tapés entiers.
+    const std::optional<Exactes> exactes =
+        coupes.Aucune() ? EnRationnels(a, m, d, moisParUnite) : std::nullopt;
+    if (Essayer<192>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<1024>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<2048>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<4096>(a, m, d, moisParUnite, coupes, exactes, true, sortie))
         return sortie;
+    if (!coupes.Aucune())
+        return {{}, {}, Echec::TropLong};
     if (exactes)
         if (const std::optional<Arrondis> entier = EnEntier(*exactes))
             return *entier;

@@ -74,6 +74,8 @@ TEST_CASE("résultats") {
     const std::string milleEtUnChiffres = "0,000504" + std::string(998, '9');
     // Un demi au taux nul, puis cent mille zéros et un : au-delà des doubles et de la longueur.
     const std::string demiEtCentMilleZeros = "0,0005" + std::string(100000, '0') + "1";
+    const std::string sousLeDemiCentMilleNeuf = "0,0004" + std::string(100000, '9');
+    const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
     // Quarante mille zéros devant un 5 : un seul chiffre significatif.
     const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
 
@@ -155,7 +157,9 @@ TEST_CASE("résultats") {
         Resultat{"près d'un demi, 330 neuf, négatif", {"12", presDuDemiNegatif, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"près d'un demi, mille chiffres", {"12", milleChiffres, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"près d'un demi, mille et un chiffres", {"12", milleEtUnChiffres, "1", "Mois"}, Message::MensualiteTropLongue, ""},
-        Resultat{"demi au taux nul, cent mille zéros puis un", {"0", demiEtCentMilleZeros, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"demi au taux nul, cent mille zéros puis un", {"0", demiEtCentMilleZeros, "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"taux nul, cent mille neuf sous un demi", {"0", sousLeDemiCentMilleNeuf, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"taux nul, durée de cent mille chiffres", {"0", "0,5", dureeCentMilleChiffres, "Mois"}, "0,000", "0,000"},
         Resultat{"taux de quarante mille zéros et un cinq", {quaranteMilleZeros, "1000", "20", annee}, "151 525,313", "88 474,687"},
         Resultat{"taux d'exposant saturé", {"1e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
         Resultat{"durée d'exposant saturé", {"5", "1000", "1e-100000000000000000", annee}, Message::DureeTropLongue, ""},

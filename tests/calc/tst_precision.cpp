@@ -175,13 +175,13 @@ Reference CalculerExact(const Saisie& s) {
     const Rationnel r = LireExact(s.taux) / 1200;
     const Rationnel m = LireExact(s.mensualite);
     const Rationnel n = LireExact(s.duree) * (s.unite == "Mois" ? 1 : 12);
-    REQUIRE(boost::multiprecision::denominator(n) == 1);
     if (m == 0 || n == 0)
         return {"0,000", "0,000"};
     if (1 + r <= 0)
         return {std::string(Message::TauxImpossible), ""};
     if (r == 0)
         return Affichages(m * n, 0);
+    REQUIRE(boost::multiprecision::denominator(n) == 1);
     const Entier grandeur = boost::multiprecision::abs(boost::multiprecision::numerator(n));
     const auto k = static_cast<unsigned>(grandeur);
     const Rationnel base = 1 + r;
@@ -355,6 +355,11 @@ TEST_CASE("des centaines de chiffres, face aux rationnels exacts") {
         Ligne{"mensualité de 700 chiffres, taux négatif", {"-7,5", "12" + std::string(350, '3') + "," + std::string(348, '6'), "-15", "Mois"}},
         Ligne{"taux nul, mensualité de 900 chiffres près d'un demi", {"0", "0,0005" + std::string(895, '0') + "1", "1", "Mois"}},
         Ligne{"taux nul, mensualité de 900 chiffres juste sous un demi", {"0", "0,0004" + std::string(895, '9'), "1", "Mois"}},
+        Ligne{"2000 chiffres à 10^-30 au-dessus d'un demi à 12 %", {"12", "0,000505" + std::string(24, '0') + "1" + std::string(2000, '7'), "1", "Mois"}},
+        Ligne{"2000 chiffres à 10^-30 sous un demi à 12 %", {"12", "0,000504" + std::string(24, '9') + "8" + std::string(2000, '3'), "1", "Mois"}},
+        Ligne{"taux de 1500 chiffres, mensualité à 10^-50 d'un demi", {"4," + std::string(1499, '7'), MensualitePresDuDemi("4," + std::string(1499, '7'), 36, petitDemi, 50, true), "36", "Mois"}},
+        Ligne{"taux nul, mensualité de 1500 chiffres au-dessus d'un demi", {"0", "0,0005" + std::string(10, '0') + "1" + std::string(1500, '4'), "1", "Mois"}},
+        Ligne{"taux nul, durée de 1500 chiffres", {"0", "0,5", "0,00" + std::string(1500, '1'), "Mois"}},
     };
     // clang-format on
     for (const Ligne& ligne : lignes) {
