@@ -23,7 +23,7 @@ dossier=build/windows-bench
 cmake --preset windows -B "$dossier" -DVELQUIN_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$dossier" >/dev/null
 
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 cmake --install "$dossier" --prefix "$temp/installe" --strip >/dev/null
 velquin=$temp/installe/velquin.exe

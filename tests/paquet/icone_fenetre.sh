@@ -13,7 +13,7 @@ velquin=$1
 shift
 attendues=$(for t in "$@"; do printf '%sx%s ' "$t" "$t"; done)
 ici=$(dirname "$0")
-. "$ici/../../outils/xvfb.sh"
+. "$ici/../../outils/bac_a_sable.sh"
 preparer_temp
 echec() {
     echo "ÉCHEC : $*" >&2
