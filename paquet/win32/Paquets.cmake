@@ -57,6 +57,15 @@ if(position EQUAL -1)
 endif()
 string(REPLACE "${derniere}" "${derniere}  DeleteRegKey /ifempty SHCTX \"${cle_editeur}\"\n"
   texte "${texte}")
+# Avant toute page, un Windows plus ancien que celui du manifeste est refusé.
+set(initialisation "Function .onInit\n")
+string(FIND "${texte}" "${initialisation}" position)
+if(position EQUAL -1)
+  message(FATAL_ERROR "Le modèle NSIS de CMake a changé : pas de « Function .onInit »")
+endif()
+string(REPLACE "${initialisation}"
+  "!include \"${CMAKE_CURRENT_LIST_DIR}/VersionMinimale.nsh\"\n${initialisation}  !insertmacro VELQUIN_VERSION_MINIMALE\n"
+  texte "${texte}")
 string(REGEX MATCHALL "MUI_LANGUAGE \"[A-Za-z]+\"" langues "${texte}")
 if(NOT langues STREQUAL "MUI_LANGUAGE \"French\"")
   message(FATAL_ERROR "Le modèle NSIS de CMake a changé : langues ${langues}")
