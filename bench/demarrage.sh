@@ -20,7 +20,7 @@ for p in "$velquin" "$plancher"; do
     [ -x "$p" ] || { echo "$p manque : cmake --build --preset defaut" >&2; exit 1; }
 done
 
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 demarrer_xvfb "$temp" || exit 1
 

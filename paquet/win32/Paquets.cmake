@@ -60,6 +60,7 @@ set(CPACK_NSIS_CONTACT ${VELQUIN_ADRESSE_CONTACT})
 set(CPACK_VELQUIN_DESCRIPTION "${PROJECT_DESCRIPTION}")
 set(CPACK_VELQUIN_COPYRIGHT "${VELQUIN_COPYRIGHT}")
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_VELQUIN_VERSION_MINIMALE ${CMAKE_CURRENT_LIST_DIR}/VersionMinimale.nsh)
 
 # La signature : sans certificat, rien n'est signé. Le mot de passe reste dans son fichier,
 # hors du cache ; cpack -D CPACK_VELQUIN_CERTIFICAT=... en donne un pour un seul empaquetage.

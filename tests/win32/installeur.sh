@@ -15,10 +15,10 @@ set -eu
 config=$1 demarre=$2 titre=$3
 : "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_win32.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_win32.sh lance Xvfb)}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+. "$(dirname "$0")/../../outils/bac_a_sable.sh"
+variables_wine
 
-temp=$(mktemp -d)
-trap 'rm -rf "$temp"' EXIT
+preparer_temp
 echecs=0
 echec() {
     printf "ÉCHEC : %s\n" "$*" >&2

@@ -12,11 +12,11 @@ set -eu
 config=$1 demarre=$2
 : "${WINEPREFIX:?un préfixe Wine à soi (outils/tester_win32.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_win32.sh lance Xvfb)}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+. "$(dirname "$0")/../../outils/bac_a_sable.sh"
+variables_wine
 . "$(dirname "$0")/etat_wine.sh"
 
-temp=$(mktemp -d)
-trap 'rm -rf "$temp"' EXIT
+preparer_temp
 cpack --config "$config" -G ZIP -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
     cat "$temp/cpack.log" >&2
     echo "cpack ne fait pas le ZIP" >&2
