@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/Calculateur.h"
+#include "calc/Conversions.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
-#include "calc/Conversions.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

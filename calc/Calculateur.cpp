@@ -5,10 +5,10 @@
 #include "calc/Calculateur.h"
 
 #include "calc/Affichage.h"
+#include "calc/Conversions.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
-#include "calc/Conversions.h"
 
 #include <algorithm>
 #include <cmath>

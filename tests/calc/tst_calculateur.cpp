@@ -5,9 +5,9 @@
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
+#include "tests/Bits.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <doctest/doctest.h>
@@ -283,7 +283,7 @@ TEST_CASE("Calculer ne change rien") {
                                c.MoisParUnite()};
         for (std::size_t i = 0; i < avant.size(); ++i) {
             CAPTURE(i);
-            CHECK(std::bit_cast<std::uint64_t>(avant[i]) == std::bit_cast<std::uint64_t>(apres[i]));
+            CHECK(BitsDe(avant[i]) == BitsDe(apres[i]));
         }
     }
 }

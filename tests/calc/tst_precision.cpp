@@ -6,8 +6,8 @@
 // décimaux : chaque montant doit en être l'arrondi exact, ou « Résultat trop grand » au-delà
 // de la limite.
 #include "calc/Calculateur.h"
-#include "calc/Formule.h"
 #include "calc/Conversions.h"
+#include "calc/Formule.h"
 
 #include <array>
 #include <boost/math/special_functions/expm1.hpp>

@@ -8,6 +8,8 @@
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
 
+#include <algorithm>
+#include <array>
 #include <doctest/doctest.h>
 #include <set>
 #include <string>
@@ -29,6 +31,19 @@ template <std::size_t N, std::size_t M> void VerifierTable(const Fenetre<N, M>& 
         CHECK(c.Cadre.Haut >= 0);
         CHECK(c.Cadre.Gauche + c.Cadre.Largeur <= table.Client.Largeur);
         CHECK(c.Cadre.Haut + c.Cadre.Hauteur <= table.Client.Hauteur);
+        // Une zone sans nom ne se dit pas : son étiquette ou son nom accessible la nomme.
+        if (c.Sorte == Genre::Zone || c.Sorte == Genre::ListeUnites)
+            CHECK((!c.NommePar.empty() || !c.NomAccessible.empty()));
+        if (!c.NommePar.empty()) {
+            CAPTURE(std::string(c.NommePar));
+            const Controle* etiquette = nullptr;
+            for (const Controle& e : table.Controles)
+                if (e.Nom == c.NommePar)
+                    etiquette = &e;
+            REQUIRE(etiquette);
+            CHECK(etiquette->Sorte == Genre::Etiquette);
+            CHECK(!etiquette->Texte.empty());
+        }
     }
     std::set<std::string_view> ordonnes;
     for (std::string_view nom : table.Tabulation) {
@@ -146,4 +161,36 @@ TEST_CASE("familles remplaçantes") {
     CHECK(Remplacante(MsSansSerif) == "Liberation Sans");
     CHECK(Remplacante("Liberation Sans").empty());
     CHECK(Remplacante("arial").empty());
+}
+
+TEST_CASE("famille choisie d'après les familles de la machine") {
+    struct Cas {
+        const char* Nom;
+        std::string_view Famille;
+        std::array<std::string_view, 3> Machine; // ses familles
+        std::string_view Attendue;
+    };
+    constexpr std::string_view Microsoft = "Microsoft Sans Serif", Liberation = "Liberation Sans";
+    const std::array cas{
+        Cas{"Windows : la face TrueType avant la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Microsoft, Arial},
+            Microsoft},
+        Cas{"Windows sans face TrueType : la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Arial},
+            MsSansSerif},
+        Cas{"Wine ou Linux : Liberation Sans", MsSansSerif, {Liberation}, Liberation},
+        Cas{"Arial présente", Arial, {Arial, Liberation}, Arial},
+        Cas{"Arial absente", Arial, {Liberation}, Liberation},
+        Cas{"rien de la table : la famille, au système de choisir", Arial, {"DejaVu Sans"}, Arial},
+        Cas{"famille hors de la table", "Tahoma", {Liberation, Microsoft}, "Tahoma"},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto presente = [&c](std::string_view f) {
+            return std::find(c.Machine.begin(), c.Machine.end(), f) != c.Machine.end();
+        };
+        CHECK(FamilleChoisie(c.Famille, presente) == c.Attendue);
+    }
 }

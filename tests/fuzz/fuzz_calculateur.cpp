@@ -10,14 +10,14 @@
 
 #include "calc/Affichage.h"
 #include "calc/Calculateur.h"
+#include "calc/Conversions.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
 #include "calc/Unites.h"
-#include "calc/Conversions.h"
+#include "tests/Bits.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -191,8 +191,8 @@ bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
         VerifierFormat(lu);
     Exiger(!lecture.Ambigu || std::isnan(lu), "ambiguë mais lue", texte);
     if (suffixe == Suffixe::Aucun)
-        Exiger(std::bit_cast<std::uint64_t>(LireNombre(texte)) == std::bit_cast<std::uint64_t>(lu),
-               "LireNombre et LireSaisie diffèrent", texte);
+        Exiger(BitsDe(LireNombre(texte)) == BitsDe(lu), "LireNombre et LireSaisie diffèrent",
+               texte);
     if (texte.size() > LongueurMotif)
         return lecture.Ambigu;
     const bool ambigu = std::regex_match(texte.begin(), texte.end(), Ambigu(suffixe));
@@ -215,7 +215,7 @@ struct Ambiguites {
 };
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitsDe(x);
 }
 
 // Le dernier calcul exact de la séance et les textes d'où il vient : un appui sans saisie
@@ -246,11 +246,8 @@ struct Valeurs {
     std::array<std::uint64_t, 5> bits;
 
     explicit Valeurs(const Calculateur& c)
-        : bits{std::bit_cast<std::uint64_t>(c.TauxAnnuel()),
-               std::bit_cast<std::uint64_t>(c.TauxMensuel()),
-               std::bit_cast<std::uint64_t>(c.Mensualite()),
-               std::bit_cast<std::uint64_t>(c.NbUnites()),
-               std::bit_cast<std::uint64_t>(c.MoisParUnite())} {}
+        : bits{BitsDe(c.TauxAnnuel()), BitsDe(c.TauxMensuel()), BitsDe(c.Mensualite()),
+               BitsDe(c.NbUnites()), BitsDe(c.MoisParUnite())} {}
     bool operator==(const Valeurs&) const = default;
 };
 
@@ -372,9 +369,9 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
         VerifierCalcul(c, ambigues, dernier);
         return;
     case Operation::Formater: {
-        std::array<char, sizeof(double)> octets{};
-        std::memcpy(octets.data(), texte.data(), std::min(texte.size(), octets.size()));
-        VerifierFormat(std::bit_cast<double>(octets));
+        std::uint64_t octets = 0;
+        std::memcpy(&octets, texte.data(), std::min(texte.size(), sizeof octets));
+        VerifierFormat(DoubleDe(octets));
         return;
     }
     }

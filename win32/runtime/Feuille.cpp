@@ -4,6 +4,7 @@
 
 #include "win32/runtime/Feuille.h"
 
+#include "forms/Pixels.h"
 #include "win32/resources/Icone.h"
 #include "win32/runtime/Accessibilite.h"
 #include "win32/runtime/Controles.h"
@@ -11,7 +12,6 @@
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Polices.h"
 #include "win32/runtime/Texte.h"
-#include "forms/Pixels.h"
 
 #include <algorithm>
 
@@ -49,9 +49,6 @@ int Feuille::Ouvertes() {
 }
 
 Feuille::~Feuille() {
-    for (HFONT police : polices_)
-        if (police)
-            DeleteObject(police);
     for (const auto& [couleur, pinceau] : pinceaux_)
         DeleteObject(pinceau);
 }
@@ -108,17 +105,12 @@ void Feuille::Ordonner() {
 }
 
 void Feuille::Disposer() {
-    // Les anciennes polices ne partent qu'une fois les nouvelles données aux contrôles.
-    std::vector<HFONT> anciennes;
-    anciennes.swap(polices_);
+    polices_.clear();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
-        polices_.push_back(ligne.Fonte ? CreerPolice(*ligne.Fonte, ppp_) : nullptr);
+        polices_.push_back(ligne.Fonte ? PoliceDe(*ligne.Fonte, ppp_) : nullptr);
         Placer(controles_[i], ligne, ppp_, polices_.back());
     }
-    for (HFONT police : anciennes)
-        if (police)
-            DeleteObject(police);
     RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
     SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
@@ -256,8 +248,14 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
         auto* controle = reinterpret_cast<HWND>(l);
         const std::size_t rang = Rang(controle);
         if (controle && rang < lignes_.size() && GetParent(controle) == fenetre_ &&
-            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang)
-            Commande(rang, HIWORD(w));
+            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang) {
+            // Un bouton peint par nous (BS_OWNERDRAW) dit un second clic rapide par
+            // BN_DOUBLECLICKED seul : c'est un appui de plus, comme sur les autres boutons.
+            const UINT code = lignes_[rang].Sorte == Genre::Bouton && HIWORD(w) == BN_DOUBLECLICKED
+                                  ? UINT(BN_CLICKED)
+                                  : UINT(HIWORD(w));
+            Commande(rang, code);
+        }
         return 0;
     }
     case WM_ACTIVATE:
