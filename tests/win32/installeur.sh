@@ -10,9 +10,10 @@
 # fichiers, son raccourci, son entrée de désinstallation), puis pour l'utilisateur seul, sans
 # élévation ; chaque fois retiré, Velquin ouvert ou non, sans rien laisser (fichiers et registre
 # comparés à l'état d'avant). Demande un préfixe Wine à soi (WINEPREFIX) et un écran (DISPLAY).
-#   sh tests/win32/installeur.sh CPackConfig.cmake demarre_velquin.exe titre_installeur.exe
+#   sh tests/win32/installeur.sh CPackConfig.cmake demarre_velquin.exe titre_installeur.exe \
+#       tenir_fichier.exe
 set -eu
-config=$1 demarre=$2 titre=$3
+config=$1 demarre=$2 titre=$3 tenir=$4
 : "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_win32.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_win32.sh lance Xvfb)}"
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
@@ -45,6 +46,21 @@ cle='Software\Microsoft\Windows\CurrentVersion\Uninstall\Velquin'
 titre_lu=$(wine "$titre" "$installeur" | tr -d '\r') || echec "l'assistant ne s'ouvre pas"
 [ "$titre_lu" = "Installation de Velquin" ] || echec "l'assistant s'intitule « $titre_lu »"
 wineserver -w
+
+# Net à toute densité, et sa propre fiche de version aux textes et numéros de velquin.exe ; la
+# table de chaînes, en UTF-16LE, relue clé puis valeur.
+LC_ALL=C grep -aq '<dpiAware [^>]*>true</dpiAware>' "$installeur" ||
+    echec "le manifeste de l'installeur ne le dit pas sensible à la densité"
+iconv -f UTF-16LE -t UTF-8 -c "$installeur" 2>/dev/null | tr '\0' '\n' | grep -a -v '^$' >"$temp/chaines" || true
+fiche() { # CLÉ : la valeur qui suit la clé
+    awk -v cle="$1" 'suivante { print; exit } substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$temp/chaines"
+}
+for paire in "FileVersion=$version" "ProductVersion=$version" ProductName=Velquin \
+    CompanyName=Velquin "OriginalFilename=velquin-$version-win64.exe"; do
+    nom=${paire%%=*} attendu=${paire#*=}
+    [ "$(fiche "$nom")" = "$attendu" ] || echec "fiche de l'installeur : $nom « $(fiche "$nom") » au lieu de « $attendu »"
+done
+fiche LegalCopyright | grep -q 'GPL' || echec "fiche de l'installeur : LegalCopyright « $(fiche LegalCopyright) »"
 
 . "$(dirname "$0")/etat_wine.sh"
 etat_wine "$temp/avant"
@@ -131,6 +147,30 @@ ferme_velquin "la mise à jour"
 attendre_wine
 memes_fichiers "$perso" "mise à jour"
 [ -e "$dossier" ] && echec "la mise à jour oublie le dossier choisi et installe sous Program Files"
+
+# Un Velquin qui ne se ferme pas (velquin.exe tenu 20 s par un programme sans fenêtre, bien
+# plus que les 5 s où l'installeur attend qu'il se ferme) : la mise à jour et le retrait, en
+# silence, s'arrêtent par le code 2 et laissent tout en place, pour qu'on recommence une
+# fois Velquin fermé.
+wine "$tenir" "$perso/velquin.exe" 20 >"$temp/tenu" 2>&1 &
+for _ in $(seq 100); do
+    grep -q tenu "$temp/tenu" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q tenu "$temp/tenu" || echec "velquin.exe n'est pas tenu : $(cat "$temp/tenu")"
+code=0
+wine "$installeur" /S || code=$?
+[ "$code" -eq 2 ] || echec "la mise à jour, velquin.exe tenu, se termine par $code au lieu de 2"
+memes_fichiers "$perso" "mise à jour refusée"
+# Sans _?=, le désinstalleur se relance depuis le dossier temporaire et rend aussitôt 0, avant
+# d'avoir rien fait (NSIS) ; avec _?=, il travaille sur place et rend son propre code.
+code=0
+wine "$titre" "$perso/Uninstall.exe" --tel-quel /S "_?=$perso_win" || code=$?
+[ "$code" -eq 2 ] || echec "le retrait, velquin.exe tenu, se termine par $code au lieu de 2"
+wine "$perso/Uninstall.exe" /S || echec "le désinstalleur ne se relance pas ($?)"
+attendre_wine
+memes_fichiers "$perso" "retrait refusé"
+wine reg query "HKLM\\$cle" >/dev/null 2>&1 || echec "le retrait refusé efface l'entrée de désinstallation"
 
 # Le retrait pendant que Velquin tourne : il est fermé, rien ne reste.
 lancer_velquin "$perso/velquin.exe"

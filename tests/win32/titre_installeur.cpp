@@ -7,6 +7,9 @@
 //   titre_installeur CHEMIN --pages [ARGUMENTS] : passe chaque page par « Suivant » et en écrit
 //   les textes (une ligne « == page » avant chacune) ; la dernière page, décochée sa case
 //   « Lancer », est fermée ; rend le code de sortie de l'installeur.
+//   titre_installeur CHEMIN --tel-quel ARGUMENTS : le lance avec ses arguments tels quels, sans
+//   guillemets ajoutés (le « _?= » de NSIS n'en veut pas, même devant un chemin à blancs), et
+//   rend son code de sortie, deux minutes au plus.
 
 #include "tests/win32/Pilote.h"
 
@@ -126,8 +129,11 @@ int Parcourir(const Processus& installeur, HWND assistant) {
 
 int main(int argc, char** argv) {
     const bool pages = argc >= 3 && std::string(argv[2]) == "--pages";
-    if (argc < 2 || (argc > 2 && !pages)) {
-        std::fprintf(stderr, "usage : titre_installeur CHEMIN [--pages [ARGUMENTS]]\n");
+    const bool telQuel = argc >= 3 && std::string(argv[2]) == "--tel-quel";
+    if (argc < 2 || (argc > 2 && !pages && !telQuel)) {
+        std::fprintf(
+            stderr,
+            "usage : titre_installeur CHEMIN [--pages [ARGUMENTS] | --tel-quel ARGUMENTS]\n");
         return 2;
     }
     // Les arguments tels que Windows les a reçus : argv est dans la page de code ANSI.
@@ -136,8 +142,17 @@ int main(int argc, char** argv) {
     std::wstring arguments;
     for (int i = 3; i < n; ++i)
         arguments += (arguments.empty() ? L"" : L" ") + std::wstring(larges[i]);
+    const std::wstring chemin = CheminWindows(Etroit(larges[1]));
     LocalFree(larges);
-    const Processus installeur(CheminWindows(argv[1]), arguments);
+    const Processus installeur(chemin, arguments);
+    if (telQuel) {
+        DWORD code = 1;
+        if (!installeur.Lance() || !installeur.AttendreFin(std::chrono::minutes(2), code)) {
+            std::fprintf(stderr, "%s ne se lance pas ou ne se termine pas\n", argv[1]);
+            return 1;
+        }
+        return int(code);
+    }
     // Les pages de l'assistant NSIS sont des boîtes de dialogue.
     const HWND assistant = installeur.Lance() ? installeur.AttendreFenetre(L"#32770") : nullptr;
     if (!assistant) {
