@@ -5,6 +5,7 @@
 #include "qt/runtime/ChoixParListe.h"
 
 #include "qt/runtime/CadreDeFocus.h"
+#include "qt/runtime/Collage.h"
 #include "qt/runtime/Placer.h"
 #include "qt/runtime/Texte.h"
 
@@ -70,7 +71,19 @@ bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
                                                               QItemSelectionModel::Clear);
             },
             Qt::QueuedConnection);
+    // Le champ a le focus quand on clique dedans ; sinon la liste lui passe ses frappes.
+    if (evenement->type() == QEvent::KeyPress && objet == lineEdit() &&
+        CollageSansTexte(static_cast<QKeyEvent*>(evenement)))
+        return true;
     return QComboBox::eventFilter(objet, evenement);
+}
+
+void ListeNommee::keyPressEvent(QKeyEvent* evenement) {
+    if (isEditable() && CollageSansTexte(evenement)) {
+        evenement->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(evenement);
 }
 
 void ListeNommee::paintEvent(QPaintEvent* evenement) {
@@ -83,6 +96,7 @@ QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne) {
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setCompleter(nullptr);
+    liste->lineEdit()->installEventFilter(liste);
     // Qt ne nomme le champ que par une étiquette qui le désignerait ; il n'en a pas.
     liste->lineEdit()->setAccessibleName(Texte(ligne.NomAccessible));
     // Qt choisit l'élément égal au champ sur Entrée ou à la perte du focus ; ici, taper

@@ -17,7 +17,7 @@ class QWidget;
 // Refermée, sa liste n'a plus d'élément courant : Qt dirait sinon aux lecteurs d'écran que
 // l'élément caché a toujours le focus. Son cadre de focus se voit sous tout thème, comme celui
 // des zones. L'action « Toggle » qu'un lecteur d'écran offre sur un élément choisit celui-ci,
-// comme un clic.
+// comme un clic. Un collage sans texte ne change pas son champ.
 class ListeNommee : public QComboBox {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
