@@ -6,10 +6,10 @@
 
 #include "forms/Saisie.h"
 #include "qt/runtime/CadreDeFocus.h"
+#include "qt/runtime/Collage.h"
 #include "qt/runtime/Placer.h"
 #include "qt/runtime/Texte.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyleHints>
@@ -71,9 +71,7 @@ void ZoneDeSaisie::focusOutEvent(QFocusEvent* evenement) {
 }
 
 void ZoneDeSaisie::keyPressEvent(QKeyEvent* evenement) {
-    // Qt remplace la sélection par le texte du presse-papiers, même quand il n'en a aucun (du HTML
-    // seul, une image) : la zone serait vidée.
-    if (evenement == QKeySequence::Paste && QGuiApplication::clipboard()->text().isEmpty()) {
+    if (CollageSansTexte(evenement)) {
         evenement->accept();
         return;
     }

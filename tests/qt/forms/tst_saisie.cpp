@@ -30,7 +30,7 @@ void MettreDansPressePapiers(const QString& texte, bool html) {
     QGuiApplication::clipboard()->setMimeData(donnees);
 }
 
-void Faire(QLineEdit* zone, Geste geste) {
+void Faire(QWidget* zone, Geste geste) {
     switch (geste) {
     case Geste::CtrlV:
         QTest::keyClick(zone, Qt::Key_V, Qt::ControlModifier);
@@ -39,7 +39,7 @@ void Faire(QLineEdit* zone, Geste geste) {
         QTest::keyClick(zone, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Geste::MenuColler: {
-        std::unique_ptr<QMenu> menu(zone->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit*>(zone)->createStandardContextMenu());
         for (QAction* action : menu->actions())
             if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")) ||
                 action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Coller")))
@@ -63,6 +63,8 @@ private slots:
     void modifier();
     void repos_data();
     void repos();
+    void collageDansLaListe_data();
+    void collageDansLaListe();
 };
 
 void TestSaisie::modifier_data() {
@@ -168,6 +170,41 @@ void TestSaisie::repos() {
     duree.Nombre = 0;
     QTest::qWait(1300);
     QVERIFY2(duree.Nombre > 0, "le curseur de Duree ne clignote plus");
+}
+
+void TestSaisie::collageDansLaListe_data() {
+    QTest::addColumn<int>("colle"); // la longueur au presse-papiers ; -1 : du HTML seul
+    QTest::addColumn<bool>("toutChoisi");
+    QTest::addColumn<Geste>("geste");
+    QTest::addColumn<bool>("auChamp"); // la frappe arrive au champ lui-même, cliqué
+    QTest::addColumn<QString>("apres");
+    // clang-format off
+    QTest::newRow("HTML seul, Ctrl+V sur tout")    << -1 << true  << Geste::CtrlV    << false << "Année";
+    QTest::newRow("HTML seul, Maj+Inser sur tout") << -1 << true  << Geste::MajInser << false << "Année";
+    QTest::newRow("HTML seul, Ctrl+V au curseur")  << -1 << false << Geste::CtrlV    << false << "Année";
+    QTest::newRow("HTML seul, au champ cliqué")    << -1 << true  << Geste::CtrlV    << true  << "Année";
+    QTest::newRow("un texte collé sur tout")       << 2  << true  << Geste::CtrlV    << false << "22";
+    QTest::newRow("un texte, au champ cliqué")     << 2  << true  << Geste::CtrlV    << true  << "22";
+    // clang-format on
+}
+
+// Le champ de la liste des unités, atteint au clavier : un collage sans texte n'y change rien.
+void TestSaisie::collageDansLaListe() {
+    QFETCH(int, colle);
+    QFETCH(bool, toutChoisi);
+    QFETCH(Geste, geste);
+    QFETCH(bool, auChamp);
+    QFETCH(QString, apres);
+    Ouverte o;
+    o.Multi->setFocus();
+    QCOMPARE(o.Multi->currentText(), QStringLiteral("Année"));
+    MettreDansPressePapiers(QString(qMax(colle, 0), QLatin1Char('2')), colle < 0);
+    if (toutChoisi)
+        o.Multi->lineEdit()->selectAll();
+    else
+        o.Multi->lineEdit()->end(false);
+    Faire(auChamp ? static_cast<QWidget*>(o.Multi->lineEdit()) : o.Multi, geste);
+    QCOMPARE(o.Multi->currentText(), apres);
 }
 
 QTEST_MAIN(TestSaisie)
