@@ -122,6 +122,27 @@ def disposition(p):
     egal(p.js("document.getElementById('Form1_Multi_Champ').value"), "Année", "unité au départ")
 
 
+def noms(p):
+    # Une zone porte le nom de l'étiquette qui la précède dans la table, comme sur le bureau.
+    for fenetre in ("Form1", "About"):
+        if fenetre == "About":
+            p.cliquer("Form1_Command2")
+        lignes = p.tables[fenetre]["controles"]
+        for avant, ligne in zip(lignes, lignes[1:]):
+            id = "%s_%s" % (fenetre, ligne["nom"])
+            nom = p.js("(function(e){var n=e.getAttribute('aria-labelledby');"
+                       "return n ? document.getElementById(n).textContent : null;})"
+                       "(document.getElementById('%s'))" % id)
+            if ligne["genre"] == ZONE and avant["genre"] == ETIQUETTE:
+                egal(nom, avant["texte"], "nom de " + id)
+            else:
+                egal(nom, None, "nom de " + id)
+    egal(p.js("document.getElementById('Form1_Multi').getAttribute('aria-label')"),
+         "Unité de la durée", "nom de la liste des unités")
+    ids = p.js("Array.prototype.map.call(document.querySelectorAll('[id]'), e => e.id)")
+    egal(len(ids), len(set(ids)), "identifiants uniques")
+
+
 def exemple(p):
     egal(p.actif(), "Form1_Command1", "focus au départ")
     p.c.tab()
@@ -417,7 +438,7 @@ def contraste_clair(p):
     mesurer_contraste(p, False)
 
 
-CAS = [disposition, exemple, effacement, unite_clavier, unite_souris, tabulation, entree,
+CAS = [disposition, noms, exemple, effacement, unite_clavier, unite_souris, tabulation, entree,
        a_propos, lien, annonce, collage, ambigu, contraste_clair, contraste_sombre, telephone]
 
 
