@@ -14,6 +14,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -120,6 +121,27 @@ def disposition(p):
     egal(p.js("document.getElementById('Form1_Label1').textContent"),
          p.tables["introduction"], "texte d'introduction")
     egal(p.js("document.getElementById('Form1_Multi_Champ').value"), "Année", "unité au départ")
+
+
+def noms(p):
+    # Une zone porte le nom de l'étiquette qui la précède dans la table, comme sur le bureau.
+    for fenetre in ("Form1", "About"):
+        if fenetre == "About":
+            p.cliquer("Form1_Command2")
+        lignes = p.tables[fenetre]["controles"]
+        for avant, ligne in zip(lignes, lignes[1:]):
+            id = "%s_%s" % (fenetre, ligne["nom"])
+            nom = p.js("(function(e){var n=e.getAttribute('aria-labelledby');"
+                       "return n ? document.getElementById(n).textContent : null;})"
+                       "(document.getElementById('%s'))" % id)
+            if ligne["genre"] == ZONE and avant["genre"] == ETIQUETTE:
+                egal(nom, avant["texte"], "nom de " + id)
+            else:
+                egal(nom, None, "nom de " + id)
+    egal(p.js("document.getElementById('Form1_Multi').getAttribute('aria-label')"),
+         "Unité de la durée", "nom de la liste des unités")
+    ids = p.js("Array.prototype.map.call(document.querySelectorAll('[id]'), e => e.id)")
+    egal(len(ids), len(set(ids)), "identifiants uniques")
 
 
 def exemple(p):
@@ -417,7 +439,55 @@ def contraste_clair(p):
     mesurer_contraste(p, False)
 
 
-CAS = [disposition, exemple, effacement, unite_clavier, unite_souris, tabulation, entree,
+def largeurs_des_textes(p):
+    """La largeur peinte du texte de chaque étiquette, bouton et lien des deux fenêtres."""
+    p.c.envoyer("Emulation.clearDeviceMetricsOverride")
+    p.ouvrir()
+    p.cliquer("Form1_Command2")
+    p.js("document.getElementById('Form1_Label1').textContent = %s"
+         % json.dumps(p.tables["introduction"]))
+    # La police de la page, une URI data:, se charge à part.
+    p.js("document.fonts.ready.then(function () { return true; })")
+    largeurs = {}
+    for fenetre in ("Form1", "About"):
+        for ligne in p.tables[fenetre]["controles"]:
+            if ligne["genre"] in (ETIQUETTE, BOUTON, LIEN) and (ligne["texte"] or
+                                                               ligne["nom"] == "Label1"):
+                id = "%s_%s" % (fenetre, ligne["nom"])
+                largeurs[id] = p.js("(function(e){var r=document.createRange();"
+                                    "r.selectNodeContents(e);var l=r.getClientRects(),s=0;"
+                                    "for(var i=0;i<l.length;++i)s+=l[i].width;return s;})"
+                                    "(document.getElementById('%s'))" % id)
+    return largeurs
+
+
+def police_emportee(url, tables, largeurs):
+    """Une machine qui n'a ni Arial ni Liberation, seulement DejaVu (comme un téléphone n'a que
+    les siennes) : la page prend sa police, aux mêmes largeurs que Liberation Sans ou Arial, à
+    un pixel près par texte. Sans aucune police du tout, chromium n'en charge aucune."""
+    with tempfile.TemporaryDirectory() as dossier:
+        conf = os.path.join(dossier, "fonts.conf")
+        with open(conf, "w") as f:
+            f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu'
+                    '</dir><cachedir>%s</cachedir><include ignore_missing="yes">'
+                    '/etc/fonts/conf.d</include></fontconfig>\n' % dossier)
+        with Chromium(1400, 1000, {"FONTCONFIG_FILE": conf}) as c:
+            p = Page(c, url, tables)
+            sans = largeurs_des_textes(p)
+            c.envoyer("DOM.enable")
+            c.envoyer("CSS.enable")
+            racine = c.envoyer("DOM.getDocument")["root"]["nodeId"]
+            for id, largeur in largeurs.items():
+                noeud = c.envoyer("DOM.querySelector", nodeId=racine, selector="#" + id)
+                polices = c.envoyer("CSS.getPlatformFontsForNode", nodeId=noeud["nodeId"])
+                egal(sorted({f["familyName"] for f in polices["fonts"]}), ["Velquin Sans"],
+                     "police peinte de " + id)
+                verifier(abs(sans[id] - largeur) <= 1,
+                         "%s sans police de la machine : %.1f px au lieu de %.1f" % (
+                             id, sans[id], largeur))
+
+
+CAS = [disposition, noms, exemple, effacement, unite_clavier, unite_souris, tabulation, entree,
        a_propos, lien, annonce, collage, ambigu, contraste_clair, contraste_sombre, telephone]
 
 
@@ -433,6 +503,9 @@ def main():
         for cas in CAS:
             if choisis and cas.__name__ not in choisis:
                 continue
+            # Chaque cas part d'une page neuve, au thème clair et à la vue du bureau.
+            c.sombre(False)
+            c.envoyer("Emulation.clearDeviceMetricsOverride")
             p.ouvrir()
             try:
                 cas(p)
@@ -440,6 +513,15 @@ def main():
             except Echec as e:
                 echecs += 1
                 print("ÉCHEC   %s : %s" % (cas.__name__, e))
+        if not choisis or "police_emportee" in choisis:
+            largeurs = largeurs_des_textes(p)
+    if not choisis or "police_emportee" in choisis:
+        try:
+            police_emportee(url, tables, largeurs)
+            print("ok      police_emportee")
+        except Echec as e:
+            echecs += 1
+            print("ÉCHEC   police_emportee : %s" % e)
     sys.exit(1 if echecs else 0)
 
 

@@ -20,7 +20,7 @@ import websocket
 
 
 class Chromium:
-    def __init__(self, largeur=1024, hauteur=768):
+    def __init__(self, largeur=1024, hauteur=768, environnement=None):
         self.dossier = tempfile.mkdtemp(prefix="velquin-chromium-")
         options = ["--headless", "--disable-gpu", "--no-first-run",
                    "--disable-background-networking", "--disable-component-update",
@@ -31,7 +31,8 @@ class Chromium:
         if os.geteuid() == 0:
             options.append("--no-sandbox")
         self.processus = subprocess.Popen(["chromium"] + options + ["about:blank"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                          env=dict(os.environ, **(environnement or {})))
         actif = os.path.join(self.dossier, "DevToolsActivePort")
         limite = time.time() + 30
         while not (os.path.exists(actif) and open(actif).read().count("\n") >= 1):

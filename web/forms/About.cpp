@@ -34,13 +34,10 @@ void OuvrirAPropos() {
         Focalisable(Nom, Table.Tabulation.front()).call<void>("focus");
         return;
     }
-    FenetreWeb fenetre = CreerFenetre(Nom, Table.Titre, Table.Client, "dialog");
-    for (const Controle& ligne : Table.Controles)
-        Dessiner(ligne, Nom, fenetre.Client);
+    CreerFenetre(Nom, Table, "dialog");
     val lien = Trouver(Identifiant(Nom, "Label5"));
     lien.set("href", LienCourriel(AdresseContact));
     lien.set("draggable", false);
-    OrdonnerTabulation(Table.Tabulation, Nom, fenetre.Client);
     RetoucherTextes(Table.Controles, Nom);
     val::global("VelquinAjuster")();
     Focalisable(Nom, Table.Tabulation.front()).call<void>("focus");

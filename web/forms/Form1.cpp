@@ -8,10 +8,10 @@
 #include "forms/ComportementForm1.h"
 #include "forms/DispositionForm1.h"
 #include "web/forms/About.h"
+#include "web/runtime/Balises.h"
 #include "web/runtime/Controles.h"
 #include "web/runtime/Document.h"
 #include "web/runtime/Liste.h"
-#include "web/runtime/Ordre.h"
 #include "web/runtime/Saisie.h"
 
 #include <emscripten/bind.h>
@@ -95,9 +95,7 @@ void Command2_Click() {
 } // namespace
 
 void ChargerForm1() {
-    FenetreWeb fenetre = CreerFenetre(Nom, Table.Titre, Table.Client, "region");
-    for (const Controle& ligne : Table.Controles)
-        Dessiner(ligne, Nom, fenetre.Client);
+    FenetreWeb fenetre = CreerFenetre(Nom, Table, "region");
     Zone("Label1").set("textContent", std::string(DispositionForm1::Introduction));
     const std::string multi = Identifiant(Nom, "Multi");
     for (const Unite& unite : Unites)
@@ -105,12 +103,12 @@ void ChargerForm1() {
     Trouver(multi + "_Champ").set("value", std::string(Unites.front().Nom));
     for (std::string_view entree : {"Pret", "Montant", "Duree"})
         Attribut(Zone(entree), "inputmode", "decimal");
-    val annonce = Creer("div", Identifiant(Nom, "Annonce"));
-    annonce["classList"].call<void>("add", std::string("annonce"));
-    Attribut(annonce, "aria-live", "polite");
-    fenetre.Client.call<void>("appendChild", annonce);
-    NommerZones(Table.Controles, Nom);
-    OrdonnerTabulation(Table.Tabulation, Nom, fenetre.Client);
+    Balises annonce;
+    annonce.Ouvrir("div", Identifiant(Nom, "Annonce"))
+        .Attribut("class", "annonce")
+        .Attribut("aria-live", "polite")
+        .Fermer("div");
+    fenetre.Client.call<void>("insertAdjacentHTML", std::string("beforeend"), annonce.Html());
 }
 
 EMSCRIPTEN_BINDINGS(form1) {

@@ -6,17 +6,22 @@
 
 #include "forms/Disposition.h"
 
+#include <array>
+#include <cstddef>
 #include <emscripten/val.h>
+#include <span>
 #include <string_view>
 
-// Un contrôle d'une ligne de table, élément placé en absolu dans la zone cliente : son genre
-// choisit la balise, la ligne donne texte, police, couleurs, repli et alignement.
-emscripten::val Dessiner(const Controle& ligne, std::string_view fenetre, emscripten::val& client);
-
 // Une fenêtre : un cadre (sa légende et l'icône) et sa zone cliente à la taille de la table,
-// ajoutés au bureau de la page.
+// ajoutés au bureau de la page avec tous les contrôles de la table, chacun placé en absolu.
 struct FenetreWeb {
     emscripten::val Cadre, Client;
 };
 FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, Taille client,
-                        std::string_view role);
+                        std::string_view role, std::span<const Controle> controles,
+                        std::span<const std::string_view> tabulation);
+
+template <std::size_t N, std::size_t M>
+FenetreWeb CreerFenetre(std::string_view nom, const Fenetre<N, M>& table, std::string_view role) {
+    return CreerFenetre(nom, table.Titre, table.Client, role, table.Controles, table.Tabulation);
+}

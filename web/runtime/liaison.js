@@ -19,7 +19,7 @@ function VelquinAjuster() {
   });
 }
 
-addOnPostRun(function () {
+function VelquinRelier() {
   function $(id) { return document.getElementById(id); }
 
   function entree(id, gestionnaire) {
@@ -109,4 +109,7 @@ addOnPostRun(function () {
   VelquinAjuster();
   document.body.dataset.pret = '1';
   performance.mark('velquin-pret');
-});
+}
+
+// Compilé d'un coup, le programme a déjà tourné quand ce fichier arrive ; sinon, après lui.
+if (Module.calledRun) VelquinRelier(); else addOnPostRun(VelquinRelier);
