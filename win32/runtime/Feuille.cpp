@@ -70,8 +70,9 @@ void Feuille::Creer() {
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
     Ordonner();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
-        if (!lignes_[i].NomAccessible.empty())
-            NommerPourLecteurs(controles_[i], lignes_[i].NomAccessible);
+        const std::string_view nom = NomPourLecteurs(lignes_, lignes_[i]);
+        if (!nom.empty())
+            NommerPourLecteurs(controles_[i], nom);
         if (lignes_[i].Sorte == Genre::Lien)
             AnnoncerCommeLien(controles_[i]);
     }
@@ -82,29 +83,28 @@ void Feuille::Creer() {
 
 void Feuille::Ordonner() {
     // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
-    // dernier, précédé des étiquettes qui le précèdent dans la table : un lecteur d'écran nomme
-    // une zone d'après l'étiquette juste avant elle.
+    // dernier, précédé de l'étiquette qui le nomme : un lecteur d'écran qui ne lit pas le nom
+    // donné à la zone la nomme d'après l'étiquette juste avant elle.
     std::vector<bool> place(lignes_.size(), false);
-    const auto enDernier = [this, &place](std::size_t rang) {
+    const auto enDernier = [this, &place](const ::Controle* ligne) {
+        const auto rang = std::size_t(ligne - lignes_.data());
+        if (place[rang])
+            return;
         SetWindowPos(controles_[rang], HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         place[rang] = true;
     };
     for (std::string_view nom : tabulation_) {
-        std::size_t rang = 0;
-        while (rang < lignes_.size() && lignes_[rang].Nom != nom)
-            ++rang;
-        if (rang == lignes_.size())
+        const auto ligne = std::find_if(lignes_.begin(), lignes_.end(),
+                                        [nom](const ::Controle& c) { return c.Nom == nom; });
+        if (ligne == lignes_.end())
             continue;
-        std::size_t premier = rang;
-        while (premier > 0 && !place[premier - 1] && lignes_[premier - 1].Sorte == Genre::Etiquette)
-            --premier;
-        for (std::size_t i = premier; i <= rang; ++i)
-            enDernier(i);
+        if (const ::Controle* etiquette = EtiquetteDe(lignes_, *ligne))
+            enDernier(etiquette);
+        enDernier(&*ligne);
     }
-    for (std::size_t i = 0; i < lignes_.size(); ++i)
-        if (!place[i])
-            enDernier(i);
+    for (const ::Controle& ligne : lignes_)
+        enDernier(&ligne);
 }
 
 void Feuille::Disposer() {
