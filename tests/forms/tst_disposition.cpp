@@ -4,6 +4,7 @@
 
 // Les tables des fenêtres, telles que toute aile les lit : compilées ici sans aucune boîte à
 // outils.
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
@@ -128,6 +129,29 @@ TEST_CASE("le nom que lit un lecteur d'écran vient de la ligne, non de la place
     static_assert(NomPourLecteurs(DispositionForm1::Table.Controles,
                                   Ligne(DispositionForm1::Table.Controles, "Cout")) ==
                   "Coût total des intérêts");
+}
+
+TEST_CASE("face enfoncée d'un bouton à face fixe") {
+    struct Cas {
+        const char* Nom;
+        Rvb Face, Enfoncee;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"jaune clair de Command1", EnRvb(DispositionForm1::JauneClair), {221, 221, 166}},
+        {"blanc",                   {255, 255, 255},                     {221, 221, 221}},
+        {"noir reste noir",         {0, 0, 0},                           {0, 0, 0}},
+        {"composantes impaires",    {1, 116, 23},                        {0, 100, 20}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(Apparence::Enfoncee(c.Face) == c.Enfoncee);
+    }
+    // Le bord et le trait du focus se voient sur la face de Command1.
+    const Rvb face = EnRvb(DispositionForm1::JauneClair);
+    CHECK(Contraste(Apparence::BordDeBouton, face) >= 3.0);
+    CHECK(Contraste(Apparence::TraitDeFocus, face) >= 4.5);
 }
 
 TEST_CASE("couleurs des tables") {

@@ -4,6 +4,7 @@
 
 #include "win32/runtime/Feuille.h"
 
+#include "forms/Apparence.h"
 #include "forms/Pixels.h"
 #include "win32/resources/Icone.h"
 #include "win32/runtime/Accessibilite.h"
@@ -35,11 +36,6 @@ void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
     c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     c.lpszClassName = classe;
     RegisterClassExW(&c); // déjà faite pour une seconde fenêtre A Propos : sans effet
-}
-
-// La couleur d'un éclairage plus sombre, pour la face enfoncée.
-COLORREF Assombrir(COLORREF c) {
-    return RGB(GetRValue(c) * 100 / 115, GetGValue(c) * 100 / 115, GetBValue(c) * 100 / 115);
 }
 
 } // namespace
@@ -179,10 +175,10 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     HDC dc = d.hDC;
     RECT r = d.rcItem;
     const COLORREF face = EnCouleur(*ligne.CouleurFond);
-    FillRect(dc, &r, Pinceau(enfonce ? Assombrir(face) : face));
-    // Un bord fin, doublé quand le bouton a le focus, comme l'édition Qt.
-    const int bord = focus ? 2 : 1;
-    HBRUSH cadre = Pinceau(focus ? RGB(0x30, 0x30, 0x30) : RGB(0x70, 0x70, 0x70));
+    const Rvb rvb{GetRValue(face), GetGValue(face), GetBValue(face)};
+    FillRect(dc, &r, Pinceau(enfonce ? EnCouleur(Apparence::Enfoncee(rvb)) : face));
+    const int bord = focus ? Apparence::EpaisseurAuFocus : Apparence::EpaisseurDuBord;
+    HBRUSH cadre = Pinceau(EnCouleur(focus ? Apparence::TraitDeFocus : Apparence::BordDeBouton));
     for (int i = 0; i < bord; ++i) {
         FrameRect(dc, &r, cadre);
         InflateRect(&r, -1, -1);
