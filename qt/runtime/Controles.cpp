@@ -42,27 +42,18 @@ QWidget* Batir(QWidget* fenetre, const Controle& ligne) {
 
 Controles::Controles(QWidget* fenetre, std::span<const Controle> lignes)
     : lignes_(lignes) {
+    for (const Controle& ligne : lignes_)
+        widgets_.push_back(Batir(fenetre, ligne));
     for (const Controle& ligne : lignes_) {
-        QWidget* controle = Batir(fenetre, ligne);
-        // Une liste garde son élément courant pour valeur ; le nom dit à quoi elle sert.
-        if (!ligne.NomAccessible.empty())
-            controle->setAccessibleName(Texte(ligne.NomAccessible));
-        widgets_.push_back(controle);
-    }
-    for (const Controle& ligne : lignes_) {
-        if (ligne.NommePar.empty())
-            continue;
-        const auto etiquette = std::find_if(lignes_.begin(), lignes_.end(), [&](const Controle& c) {
-            return c.Nom == ligne.NommePar;
-        });
-        auto* label =
-            etiquette == lignes_.end() ? nullptr : qobject_cast<QLabel*>(Widget(*etiquette));
-        if (!label)
-            continue;
         QWidget* controle = Widget(ligne);
-        controle->setAccessibleName(NomAccessible(label->text()));
+        // Une liste garde son élément courant pour valeur ; le nom dit à quoi elle sert.
+        const std::string_view nom = NomPourLecteurs(lignes_, ligne);
+        if (!nom.empty())
+            controle->setAccessibleName(Texte(nom));
         // D'où les relations « labelled-by » et « label-for » que lisent les lecteurs d'écran.
-        label->setBuddy(controle);
+        if (const Controle* etiquette = EtiquetteDe(lignes_, ligne))
+            if (auto* label = qobject_cast<QLabel*>(Widget(*etiquette)))
+                label->setBuddy(controle);
     }
 }
 

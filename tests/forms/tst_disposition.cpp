@@ -4,6 +4,7 @@
 
 // Les tables des fenêtres, telles que toute aile les lit : compilées ici sans aucune boîte à
 // outils.
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <doctest/doctest.h>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -75,6 +77,81 @@ TEST_CASE("chaque table se tient") {
         CHECK(DispositionAbout::Table.Tabulation.front() == "CommandOK");
         CHECK(Ligne(DispositionAbout::Table.Controles, "Label5").Texte == AdresseContact);
     }
+}
+
+TEST_CASE("le nom que lit un lecteur d'écran vient de la ligne, non de la place des étiquettes") {
+    using enum Genre;
+    // L'étiquette de Zone2 la suit et une autre la précède : l'ordre de la table tromperait.
+    // clang-format off
+    constexpr std::array<Controle, 7> melee{{
+        {"Titre",  Etiquette, {0, 0, 15, 15}, "Titre"},
+        {"Zone2",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label2"},
+        {"Label2", Etiquette, {0, 0, 15, 15}, "Deuxième :"},
+        {"Label3", Etiquette, {0, 0, 15, 15}, "Sans deux-points"},
+        {"Zone3",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label3"},
+        {"Liste",  ListeUnites, {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, "Unités", "Label3"},
+        {"Perdue", Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Absente"},
+    }};
+    // clang-format on
+    struct Cas {
+        const char* Nom;
+        std::span<const Controle> Table;
+        std::string_view Ligne, Attendu, Etiquette;
+    };
+    const auto& form1 = DispositionForm1::Table.Controles;
+    const auto& about = DispositionAbout::Table.Controles;
+    // clang-format off
+    const Cas cas[] = {
+        {"étiquette après la zone",           melee, "Zone2",    "Deuxième",                      "Label2"},
+        {"étiquette sans « : »",              melee, "Zone3",    "Sans deux-points",              "Label3"},
+        {"nom accessible avant l'étiquette",  melee, "Liste",    "Unités",                        "Label3"},
+        {"étiquette absente de la table",     melee, "Perdue",   "",                              ""},
+        {"une étiquette ne se nomme pas",     melee, "Label2",   "",                              ""},
+        {"Pret",                              form1, "Pret",     "Taux du marché en % l'an",      "Label2"},
+        {"Montant",                           form1, "Montant",  "Montant de votre mensualité",   "Label3"},
+        {"Duree",                             form1, "Duree",    "Durée de l'emprunt",            "Label4"},
+        {"Multi",                             form1, "Multi",    "Unité de la durée",             ""},
+        {"Emprunt",                           form1, "Emprunt",  "Je peux emprunter la somme de", "Label5"},
+        {"Cout",                              form1, "Cout",     "Coût total des intérêts",       "Label7"},
+        {"le bouton se nomme par son texte",  form1, "Command1", "",                              ""},
+        {"l'image d'A Propos",                about, "Picture1", "Billet de cent, recto et verso", ""},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto ligne = std::find_if(c.Table.begin(), c.Table.end(),
+                                        [&](const Controle& l) { return l.Nom == c.Ligne; });
+        REQUIRE(ligne != c.Table.end());
+        CHECK(NomPourLecteurs(c.Table, *ligne) == c.Attendu);
+        const Controle* etiquette = EtiquetteDe(c.Table, *ligne);
+        CHECK((etiquette ? etiquette->Nom : std::string_view()) == c.Etiquette);
+    }
+    static_assert(NomPourLecteurs(DispositionForm1::Table.Controles,
+                                  Ligne(DispositionForm1::Table.Controles, "Cout")) ==
+                  "Coût total des intérêts");
+}
+
+TEST_CASE("face enfoncée d'un bouton à face fixe") {
+    struct Cas {
+        const char* Nom;
+        Rvb Face, Enfoncee;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"jaune clair de Command1", EnRvb(DispositionForm1::JauneClair), {221, 221, 166}},
+        {"blanc",                   {255, 255, 255},                     {221, 221, 221}},
+        {"noir reste noir",         {0, 0, 0},                           {0, 0, 0}},
+        {"composantes impaires",    {1, 116, 23},                        {0, 100, 20}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(Apparence::Enfoncee(c.Face) == c.Enfoncee);
+    }
+    // Le bord et le trait du focus se voient sur la face de Command1.
+    const Rvb face = EnRvb(DispositionForm1::JauneClair);
+    CHECK(Contraste(Apparence::BordDeBouton, face) >= 3.0);
+    CHECK(Contraste(Apparence::TraitDeFocus, face) >= 4.5);
 }
 
 TEST_CASE("couleurs des tables") {

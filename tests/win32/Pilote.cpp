@@ -232,6 +232,26 @@ bool Presse(std::wstring_view texte) {
     return pose;
 }
 
+std::wstring NomLu(HWND controle) {
+    // Comme un lecteur d'écran qui suit les événements : sous Wine, l'objet d'un autre programme
+    // ne se demande pas directement en IAccessible.
+    IAccessible* accessible = nullptr;
+    VARIANT soi;
+    VariantInit(&soi);
+    if (FAILED(AccessibleObjectFromEvent(controle, DWORD(OBJID_CLIENT), CHILDID_SELF, &accessible,
+                                         &soi)) ||
+        !accessible)
+        return L"<objet accessible introuvable>";
+    BSTR nom = nullptr;
+    std::wstring lu = SUCCEEDED(accessible->get_accName(soi, &nom)) && nom
+                          ? std::wstring(nom, SysStringLen(nom))
+                          : std::wstring(L"<sans nom>");
+    SysFreeString(nom);
+    VariantClear(&soi);
+    accessible->Release();
+    return lu;
+}
+
 namespace {
 
 std::vector<EcouteDescriptions::Lue> DescriptionsLues;

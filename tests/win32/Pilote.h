@@ -66,6 +66,9 @@ RECT DansClient(HWND controle); // son rectangle dans la zone cliente de sa fen�
 // Le presse-papiers rempli de ce texte, pour Ctrl+V.
 bool Presse(std::wstring_view texte);
 
+// Le nom que lit un lecteur d'écran sur l'objet accessible du contrôle (MSAA).
+std::wstring NomLu(HWND controle);
+
 // Ce qu'un lecteur d'écran lit quand un programme change la description d'un de ses objets
 // (EVENT_OBJECT_DESCRIPTIONCHANGE) : la description relue par l'objet accessible de l'événement.
 // Une écoute à la fois ; COM initialisé dans le fil.

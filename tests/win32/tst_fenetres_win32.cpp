@@ -470,6 +470,29 @@ TEST_CASE("une frappe dans le champ de Multi vide les résultats") {
     CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
 }
 
+TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        struct Cas {
+            std::string Nom, Attendu;
+        };
+        const std::array cas{
+            Cas{"Pret", "Taux du marché en % l'an"},
+            Cas{"Montant", "Montant de votre mensualité"},
+            Cas{"Duree", "Durée de l'emprunt"},
+            Cas{"Multi", "Unité de la durée"},
+            Cas{"Emprunt", "Je peux emprunter la somme de"},
+            Cas{"Cout", "Coût total des intérêts"},
+        };
+        Ouverte o;
+        for (const Cas& c : cas) {
+            CAPTURE(c.Nom);
+            CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
+        }
+    }
+    CoUninitialize();
+}
+
 // Ce qu'un lecteur d'écran lit du bouton quand sa description change : les résultats à la
 // pression, plus rien dès qu'une entrée change.
 TEST_CASE("les résultats sont annoncés aux lecteurs d'écran") {

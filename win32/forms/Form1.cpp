@@ -7,7 +7,7 @@
 #include "calc/Unites.h"
 #include "forms/DispositionForm1.h"
 #include "win32/forms/About.h"
-#include "win32/runtime/Annonce.h"
+#include "win32/runtime/Accessibilite.h"
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Saisie.h"
 #include "win32/runtime/Texte.h"
