@@ -11,7 +11,7 @@
 set -eu
 velquin=$1
 ici=$(dirname "$0")
-. "$ici/../../../outils/xvfb.sh"
+. "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 echec() {
     echo "ÉCHEC : $*" >&2
