@@ -314,6 +314,8 @@ TEST_CASE("l'unité tapée dans le champ de Multi est celle du calcul, ou le cal
         Cas{"« Mois » suivi de Tab", L"Mois", VK_TAB, "19 151,108", "848,892"},
         Cas{"« Mois » sans rien", L"Mois", 0, "19 151,108", "848,892"},
         Cas{"« mois » en minuscules", L"mois", 0, "19 151,108", "848,892"},
+        Cas{"« Mois » entre blancs", L" Mois ", 0, "19 151,108", "848,892"},
+        Cas{"« Annee » sans accent", L"Annee", 0, Illisible, ""},
         Cas{"« Année » retapée", L"Année", 0, "151 525,313", "88 474,687"},
         Cas{"champ effacé", L"", 0, Illisible, ""},
         Cas{"« Moi »", L"Moi", 0, Illisible, ""},
