@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <oleacc.h>
 #include <string>
 #include <string_view>
 
@@ -415,6 +416,20 @@ TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit")
             CAPTURE(c.Nom);
             CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
         }
+    }
+    CoUninitialize();
+}
+
+TEST_CASE("A Propos se dit aux lecteurs d'écran : l'image par son nom, l'adresse comme un lien") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        Ouverte o;
+        const HWND about = o.OuvrirAPropos();
+        const auto controle = [&](std::string_view nom) {
+            return GetDlgItem(about, IdentifiantControle(DispositionAbout::Table, nom));
+        };
+        CHECK(Etroit(NomLu(controle("Picture1"))) == "Billet de cent, recto et verso");
+        CHECK(RoleLu(controle("Label5")) == ROLE_SYSTEM_LINK);
     }
     CoUninitialize();
 }
