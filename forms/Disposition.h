@@ -142,8 +142,8 @@ consteval const Controle& Ligne(const std::array<Controle, N>& table, std::strin
 constexpr const Controle* EtiquetteDe(std::span<const Controle> table, const Controle& ligne) {
     if (ligne.NommePar.empty())
         return nullptr;
-    const auto etiquette = std::find_if(
-        table.begin(), table.end(), [&](const Controle& c) { return c.Nom == ligne.NommePar; });
+    const auto etiquette = std::find_if(table.begin(), table.end(),
+                                        [&](const Controle& c) { return c.Nom == ligne.NommePar; });
     return etiquette == table.end() ? nullptr : &*etiquette;
 }
 

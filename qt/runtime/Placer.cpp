@@ -34,20 +34,12 @@ QString FaceDeBouton(const QColor& fond) {
         .arg(TraitDesFacesClaires().name(), EnCouleur(Apparence::Enfoncee(EnRvb(fond))).name());
 }
 
-// Un texte fixe qui ne se lit pas prend la clarté la plus proche qui se lit sur la face du thème.
+// La règle commune, sur les couleurs que Qt peindrait.
 QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
                     const QColor& fond) {
     const QColor texte = palette.color(controle->foregroundRole());
     const int points = ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize();
-    switch (RetoucheDuTexte(ligne, Contraste(texte, fond), points)) {
-    case Retouche::Aucune:
-        break;
-    case Retouche::TexteFixe:
-        return LisibleSur(texte, fond, ContrasteRequis(points));
-    case Retouche::TexteDuTheme:
-        return NoirOuBlanc(fond);
-    }
-    return texte;
+    return EnCouleur(::TexteLisible(ligne, EnRvb(texte), EnRvb(fond), points));
 }
 
 } // namespace

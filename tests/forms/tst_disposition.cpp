@@ -233,6 +233,87 @@ TEST_CASE("retouche d'une paire qui ne se lit pas") {
     }
 }
 
+TEST_CASE("couleur d'un texte retouché, la même dans chaque aile") {
+    enum class Attendu { Inchange, MemeTeinte, Noir, Blanc };
+    struct Cas {
+        const char* nom;
+        Controle ligne;
+        Rvb texte, fond;
+        Attendu attendu;
+    };
+    constexpr Police P12{Arial, 12};
+    constexpr Rvb FaceSombre{0x35, 0x35, 0x35}, FaceClaire{0xEF, 0xEF, 0xEF};
+    // clang-format off
+    const Cas cas[] = {
+        {"rouge fixe sur face sombre",       {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {255, 0, 0}, FaceSombre, Attendu::MemeTeinte},
+        {"bleu fixe sur face sombre",        {"L", Genre::Etiquette, {}, "", P12, 0x00FF0000, FaceBouton}, {0, 0, 255}, FaceSombre, Attendu::MemeTeinte},
+        {"bleu foncé fixe sur face sombre",  {"L", Genre::Etiquette, {}, "", P12, 0x00C00000, FaceBouton}, {0, 0, 192}, FaceSombre, Attendu::MemeTeinte},
+        {"rouge fixe sur face claire",       {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {255, 0, 0}, FaceClaire, Attendu::MemeTeinte},
+        {"texte clair du thème, face jaune", {"B", Genre::Bouton, {}, "", P12, {}, 0x00C0FFFF}, {255, 255, 255}, {255, 255, 192}, Attendu::Noir},
+        {"texte sombre du thème, face bleue",{"B", Genre::Bouton, {}, "", P12, {}, 0x00C00000}, {0x20, 0x20, 0x20}, {0, 0, 192}, Attendu::Blanc},
+        {"paire fixe, jamais retouchée",     {"L", Genre::Etiquette, {}, "", P12, 0x00C00000, 0x00C0FFFF}, {0, 0, 192}, {0, 0, 180}, Attendu::Inchange},
+        {"rouge qui se lit déjà",            {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {200, 0, 0}, {255, 255, 255}, Attendu::Inchange},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        const Rvb lu = TexteLisible(c.ligne, c.texte, c.fond, 12);
+        CAPTURE(lu.Rouge);
+        CAPTURE(lu.Vert);
+        CAPTURE(lu.Bleu);
+        switch (c.attendu) {
+        case Attendu::Inchange:
+            CHECK(lu == c.texte);
+            break;
+        case Attendu::MemeTeinte:
+            CHECK(Contraste(lu, c.fond) >= 4.5);
+            CHECK(!(lu == c.texte));
+            // Une couleur pure garde ses deux composantes égales et la troisième au-dessus.
+            if (c.texte.Rouge > 0) {
+                CHECK(lu.Rouge > lu.Vert);
+                CHECK(lu.Vert == lu.Bleu);
+            } else {
+                CHECK(lu.Bleu > lu.Rouge);
+                CHECK(lu.Rouge == lu.Vert);
+            }
+            break;
+        case Attendu::Noir:
+            CHECK(lu == Rvb{0, 0, 0});
+            break;
+        case Attendu::Blanc:
+            CHECK(lu == Rvb{255, 255, 255});
+            break;
+        }
+    }
+    // La plus proche : 777777 manque 4,5 sur le blanc de peu, 767676 l'atteint.
+    CHECK(LisibleSur({0x77, 0x77, 0x77}, {255, 255, 255}, 4.5) == Rvb{0x76, 0x76, 0x76});
+    // Aucune clarté n'atteint 21 sur un gris : le noir ou le blanc.
+    CHECK(LisibleSur({255, 0, 0}, {0x77, 0x77, 0x77}, 21) == NoirOuBlanc({0x77, 0x77, 0x77}));
+}
+
+TEST_CASE("cadre de focus lisible sur son entourage et sur sa face") {
+    struct Cas {
+        const char* nom;
+        Rvb accent, autour, face;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"accent bleu, thème clair",    {0x30, 0x8C, 0xC6}, {0xEF, 0xEF, 0xEF}, {255, 255, 255}},
+        {"accent bleu, thème sombre",   {0x30, 0x8C, 0xC6}, {0x35, 0x35, 0x35}, {0x2A, 0x2A, 0x2A}},
+        {"accent jaune sur face jaune", {0xFF, 0xD7, 0x00}, {0xEF, 0xEF, 0xEF}, {255, 255, 192}},
+        {"entourage sombre, face claire", {0x30, 0x8C, 0xC6}, {0x20, 0x20, 0x20}, {0xF0, 0xF0, 0xF0}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        const TraitsDeFocus traits = CouleursDeFocus(c.accent, c.autour, c.face);
+        CHECK(Contraste(traits.Dehors, c.autour) >= ContrasteViseDUnTrait);
+        CHECK(Contraste(traits.Dedans, c.face) >= ContrasteViseDUnTrait);
+        CHECK(SeVoit(traits.Dehors, c.autour, traits.Dehors == traits.Dedans ? c.face : c.autour));
+    }
+    CHECK_FALSE(SeVoit({0xEE, 0xEE, 0xEE}, {0xEF, 0xEF, 0xEF}, {0, 0, 0}));
+}
+
 TEST_CASE("familles remplaçantes") {
     CHECK(Remplacante(Arial) == "Liberation Sans");
     CHECK(Remplacante(MsSansSerif) == "Liberation Sans");

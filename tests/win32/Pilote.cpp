@@ -232,24 +232,52 @@ bool Presse(std::wstring_view texte) {
     return pose;
 }
 
-std::wstring NomLu(HWND controle) {
-    // Comme un lecteur d'écran qui suit les événements : sous Wine, l'objet d'un autre programme
-    // ne se demande pas directement en IAccessible.
+namespace {
+
+// Ce que lit un lecteur d'écran qui suit les événements : sous Wine, l'objet d'un autre programme
+// ne se demande pas directement en IAccessible.
+template <class Lire> auto LireObjet(HWND controle, Lire lire, decltype(lire(nullptr, {})) sinon) {
     IAccessible* accessible = nullptr;
     VARIANT soi;
     VariantInit(&soi);
     if (FAILED(AccessibleObjectFromEvent(controle, DWORD(OBJID_CLIENT), CHILDID_SELF, &accessible,
                                          &soi)) ||
         !accessible)
-        return L"<objet accessible introuvable>";
-    BSTR nom = nullptr;
-    std::wstring lu = SUCCEEDED(accessible->get_accName(soi, &nom)) && nom
-                          ? std::wstring(nom, SysStringLen(nom))
-                          : std::wstring(L"<sans nom>");
-    SysFreeString(nom);
+        return sinon;
+    auto lu = lire(accessible, soi);
     VariantClear(&soi);
     accessible->Release();
     return lu;
+}
+
+} // namespace
+
+std::wstring NomLu(HWND controle) {
+    return LireObjet(
+        controle,
+        [](IAccessible* accessible, const VARIANT& soi) {
+            BSTR nom = nullptr;
+            std::wstring lu = SUCCEEDED(accessible->get_accName(soi, &nom)) && nom
+                                  ? std::wstring(nom, SysStringLen(nom))
+                                  : std::wstring(L"<sans nom>");
+            SysFreeString(nom);
+            return lu;
+        },
+        L"<objet accessible introuvable>");
+}
+
+LONG RoleLu(HWND controle) {
+    return LireObjet(
+        controle,
+        [](IAccessible* accessible, const VARIANT& soi) {
+            VARIANT role;
+            VariantInit(&role);
+            const LONG lu =
+                SUCCEEDED(accessible->get_accRole(soi, &role)) && role.vt == VT_I4 ? role.lVal : 0;
+            VariantClear(&role);
+            return lu;
+        },
+        LONG(0));
 }
 
 namespace {

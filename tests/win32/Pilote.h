@@ -66,8 +66,10 @@ RECT DansClient(HWND controle); // son rectangle dans la zone cliente de sa fen�
 // Le presse-papiers rempli de ce texte, pour Ctrl+V.
 bool Presse(std::wstring_view texte);
 
-// Le nom que lit un lecteur d'écran sur l'objet accessible du contrôle (MSAA).
+// Le nom et le rôle que lit un lecteur d'écran sur l'objet accessible du contrôle (MSAA) ; un
+// rôle introuvable donne 0.
 std::wstring NomLu(HWND controle);
+LONG RoleLu(HWND controle);
 
 // Ce qu'un lecteur d'écran lit quand un programme change la description d'un de ses objets
 // (EVENT_OBJECT_DESCRIPTIONCHANGE) : la description relue par l'objet accessible de l'événement.

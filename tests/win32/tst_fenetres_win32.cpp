@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <oleacc.h>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -390,6 +391,8 @@ TEST_CASE("l'unité tapée dans le champ de Multi est celle du calcul, ou le cal
         Cas{"« Mois » suivi de Tab", L"Mois", VK_TAB, "19 151,108", "848,892"},
         Cas{"« Mois » sans rien", L"Mois", 0, "19 151,108", "848,892"},
         Cas{"« mois » en minuscules", L"mois", 0, "19 151,108", "848,892"},
+        Cas{"« Mois » entre blancs", L" Mois ", 0, "19 151,108", "848,892"},
+        Cas{"« Annee » sans accent", L"Annee", 0, Illisible, ""},
         Cas{"« Année » retapée", L"Année", 0, "151 525,313", "88 474,687"},
         Cas{"champ effacé", L"", 0, Illisible, ""},
         Cas{"« Moi »", L"Moi", 0, Illisible, ""},
@@ -489,6 +492,20 @@ TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit")
             CAPTURE(c.Nom);
             CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
         }
+    }
+    CoUninitialize();
+}
+
+TEST_CASE("A Propos se dit aux lecteurs d'écran : l'image par son nom, l'adresse comme un lien") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        Ouverte o;
+        const HWND about = o.OuvrirAPropos();
+        const auto controle = [&](std::string_view nom) {
+            return GetDlgItem(about, IdentifiantControle(DispositionAbout::Table, nom));
+        };
+        CHECK(Etroit(NomLu(controle("Picture1"))) == "Billet de cent, recto et verso");
+        CHECK(RoleLu(controle("Label5")) == ROLE_SYSTEM_LINK);
     }
     CoUninitialize();
 }

@@ -155,7 +155,7 @@ LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
     const COLORREF texte = ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme;
     const COLORREF fond = ligne.CouleurFond ? EnCouleur(*ligne.CouleurFond)
                                             : GetSysColor(zone ? COLOR_WINDOW : COLOR_BTNFACE);
-    SetTextColor(dc, TexteLisible(ligne, texte, fond, duTheme));
+    SetTextColor(dc, TexteLisible(ligne, texte, fond));
     SetBkColor(dc, fond);
     return reinterpret_cast<LRESULT>(Pinceau(fond));
 }
@@ -178,9 +178,9 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     HGDIOBJ avant = polices_[rang] ? SelectObject(dc, polices_[rang]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const COLORREF duTheme = GetSysColor(COLOR_BTNTEXT);
-    SetTextColor(dc,
-                 TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme,
-                              face, duTheme));
+    SetTextColor(
+        dc,
+        TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme, face));
     const std::wstring texte = Large(ligne.Texte);
     RECT zone = d.rcItem;
     if (enfonce)
