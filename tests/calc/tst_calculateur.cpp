@@ -162,6 +162,7 @@ TEST_CASE("résultats") {
         Resultat{"taux nul, durée de cent mille chiffres", {"0", "0,5", dureeCentMilleChiffres, "Mois"}, "0,000", "0,000"},
         Resultat{"taux de quarante mille zéros et un cinq", {quaranteMilleZeros, "1000", "20", annee}, "151 525,313", "88 474,687"},
         Resultat{"taux d'exposant saturé", {"1e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
+        Resultat{"taux d'exposant saturé derrière des décimales", {"0,001e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
         Resultat{"durée d'exposant saturé", {"5", "1000", "1e-100000000000000000", annee}, Message::DureeTropLongue, ""},
         Resultat{"taux de 1e99999999999999999", {"1e99999999999999999", "1000", "20", annee}, "0,000", "240 000,000"},
         Resultat{"durée de 1e-99999999999999999", {"5", "1000", "1e-99999999999999999", annee}, "0,000", "0,000"},

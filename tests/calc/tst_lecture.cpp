@@ -370,6 +370,8 @@ TEST_CASE("le nombre tapé est rendu sans perte, sans zéros de tête ni de queu
         {"mille neuf", "0," + Repete('9', 1000), {false, Repete('9', 1000), -1000}},
         {"exposant saturé", "1e99999999999999999999", {false, "1", ExposantSature}},
         {"exposant négatif saturé", "-12e-99999999999999999999", {true, "12", -ExposantSature}},
+        {"exposant saturé derrière des décimales", "0,001e99999999999999999999", {false, "1", ExposantSature}},
+        {"exposant porté au plafond par les chiffres", "1000e99999999999999997", {false, "1", ExposantSature}},
     });
     // clang-format on
     for (const Exact& l : lignes) {
