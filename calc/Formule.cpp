@@ -76,10 +76,10 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
         c = ml * nl;
         // Un taux lu non nul dont le 1200e passe sous 2^-1074 devient 0 ici : l'écart relatif
         // au prêt sans intérêts reste sous (|n| + 1) fois 2^-1070.
-        const long double minuscule = (std::fabs(nl) + 1) * 0x1p-1070L;
-        erreurC = std::fabs(c) * (Lu + erreurN + Operation + minuscule);
+        const long double tauxPerdu = (std::fabs(nl) + 1) * 0x1p-1070L;
+        erreurC = std::fabs(c) * (Lu + erreurN + Operation + tauxPerdu);
         cout = 0;
-        erreurCout = std::fabs(c) * minuscule;
+        erreurCout = std::fabs(c) * tauxPerdu;
     } else {
         const long double l = std::log1p(rl);
         const long double x = -nl * l;

@@ -320,11 +320,11 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     }
 }
 
-TEST_CASE("un nombre non nul lu 0 le dit") {
+TEST_CASE("un nombre non nul qu'aucun double ne porte le dit") {
     struct Zero {
         std::string nom;
         std::string texte;
-        bool minuscule;
+        bool horsDesDoubles;
     };
     // clang-format off
     const auto lignes = std::to_array<Zero>({
@@ -347,7 +347,7 @@ TEST_CASE("un nombre non nul lu 0 le dit") {
     for (const Zero& l : lignes) {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
-        CHECK(LireSaisie(l.texte, Suffixe::Aucun).HorsDesDoubles == l.minuscule);
+        CHECK(LireSaisie(l.texte, Suffixe::Aucun).HorsDesDoubles == l.horsDesDoubles);
     }
 }
 
