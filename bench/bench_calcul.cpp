@@ -108,6 +108,23 @@ void BoutonPresDuDemi(benchmark::State& etat) {
 }
 BENCHMARK(BoutonPresDuDemi)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// Au taux nul, un demi-millième suivi de `zeros` zéros puis d'un 1 : les doubles y voient un
+// demi, le calcul exact tranche sur les mille premiers chiffres.
+void BoutonTauxNulPresDuDemi(benchmark::State& etat) {
+    const auto zeros = static_cast<std::size_t>(etat.range(0));
+    Calculateur c;
+    c.ChangerTaux("0");
+    c.ChangerMensualite("0,0005" + std::string(zeros, '0') + "1");
+    c.ChangerDuree("1");
+    c.ChoisirUnite("Mois");
+    for (auto _ : etat) {
+        auto r = c.Calculer();
+        benchmark::DoNotOptimize(r);
+    }
+    etat.SetLabel(c.Calculer().Emprunt);
+}
+BENCHMARK(BoutonTauxNulPresDuDemi)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 // Une frappe dans une mensualité de `chiffres` chiffres : sa lecture entière.
 void FrappeLongue(benchmark::State& etat) {
     const auto chiffres = static_cast<std::size_t>(etat.range(0));

@@ -57,7 +57,7 @@ Resultats Calculateur::Calculer() const {
         return Refus(duree_.Ambigu ? Message::DureeAmbigue : Message::DureeIllisible);
 
     Arrondis a;
-    // Un nombre hors des doubles n'a pas de double qui le porte : le calcul exact seul le prend.
+    // Lecture::HorsDesDoubles : le calcul exact seul prend ces nombres.
     const bool horsDesDoubles =
         taux_.HorsDesDoubles || mensualite_.HorsDesDoubles || duree_.HorsDesDoubles;
     if (horsDesDoubles ||

@@ -468,16 +468,12 @@ Arrondis SansInterets(const Decimal& m, bool mCoupe, const Decimal& d, bool dCou
 } // namespace
 
 bool TropLongPourLeCalcul(const Decimal& nombre) noexcept {
-    return nombre.Chiffres.size() > ChiffresMax || nombre.Exposant >= ExposantSature ||
-           nombre.Exposant <= -ExposantSature;
+    return nombre.Chiffres.size() > ChiffresMax || nombre.Sature();
 }
 
 Arrondis ArrondirExact(const Decimal& tauxTape, const Decimal& mensualiteTapee,
                        const Decimal& dureeTapee, double moisParUnite) {
-    const auto sature = [](const Decimal& n) {
-        return n.Exposant >= ExposantSature || n.Exposant <= -ExposantSature;
-    };
-    if (sature(tauxTape) || sature(mensualiteTapee) || sature(dureeTapee))
+    if (tauxTape.Sature() || mensualiteTapee.Sature() || dureeTapee.Sature())
         return {{}, {}, Echec::TropLong};
     if (mensualiteTapee.Chiffres.empty() || dureeTapee.Chiffres.empty() || moisParUnite == 0)
         return {};

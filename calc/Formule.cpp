@@ -49,7 +49,8 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
     if (std::isnan(r) || std::isinf(r) || !std::isfinite(mensualite) || !std::isfinite(n))
         return false;
     if (n == 0 || mensualite == 0) {
-        // Des entrées trop petites pour un double donnent des montants bien sous le millième.
+        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
+        // (Lecture::HorsDesDoubles).
         sortie = {};
         return true;
     }
@@ -73,12 +74,12 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
     long double c = 0, erreurC = 0, cout = 0, erreurCout = 0;
     if (r == 0) {
         c = ml * nl;
-        // Un taux tapé mais trop petit pour un double (moins de 2^-1074) : l'écart relatif
-        // au prêt sans intérêts reste sous (|n| + 1) fois lui.
-        const long double minuscule = (std::fabs(nl) + 1) * 0x1p-1070L;
-        erreurC = std::fabs(c) * (Lu + erreurN + Operation + minuscule);
+        // Un taux lu non nul dont le 1200e passe sous 2^-1074 devient 0 ici : l'écart relatif
+        // au prêt sans intérêts reste sous (|n| + 1) fois 2^-1070.
+        const long double tauxPerdu = (std::fabs(nl) + 1) * 0x1p-1070L;
+        erreurC = std::fabs(c) * (Lu + erreurN + Operation + tauxPerdu);
         cout = 0;
-        erreurCout = std::fabs(c) * minuscule;
+        erreurCout = std::fabs(c) * tauxPerdu;
     } else {
         const long double l = std::log1p(rl);
         const long double x = -nl * l;

@@ -14,15 +14,18 @@ enum class Suffixe { Aucun, PourCent, Euro };
 
 // Un nombre tapé, sans perte : ±Chiffres × 10^Exposant, Chiffres sans zéro de tête ni de queue,
 // vide pour zéro (qui n'a alors ni signe ni exposant : « -0,000e308 » est le zéro de « 0 »).
-// Un exposant tapé au-delà de ExposantSature y est ramené : le nombre est alors trop long pour
-// être calculé (calc/Exact.h).
+// Un exposant tapé qui atteint ExposantSature, ou que les chiffres y portent, est ramené à
+// ±ExposantSature (Sature) : le nombre est alors trop long pour être calculé (calc/Exact.h).
+inline constexpr std::int64_t ExposantSature = 100'000'000'000'000'000;
 struct Decimal {
     bool Negatif = false;
     std::string Chiffres;
     std::int64_t Exposant = 0;
     bool operator==(const Decimal&) const = default;
+    [[nodiscard]] bool Sature() const noexcept {
+        return Exposant >= ExposantSature || Exposant <= -ExposantSature;
+    }
 };
-inline constexpr std::int64_t ExposantSature = 100'000'000'000'000'000;
 
 // Un texte lu. Valeur est un NaN silencieux si le texte n'est pas un nombre, ou s'il se lit de
 // deux façons : alors Ambigu. Nombre est le nombre tapé, exact.

@@ -75,6 +75,10 @@ TEST_CASE("résultats") {
     // Un demi au taux nul, puis cent mille zéros et un : au-delà des doubles et de la longueur.
     const std::string demiEtCentMilleZeros = "0,0005" + std::string(100000, '0') + "1";
     const std::string sousLeDemiCentMilleNeuf = "0,0004" + std::string(100000, '9');
+    // À 12 % sur un mois, la somme est la mensualité sur 1,01 : 0,0005 pour 0,000505.
+    const std::string centMilleNeufSousLeDemi = "0,000504" + std::string(100000, '9');
+    const std::string centMilleChiffresAuDessusDuDemi =
+        "0,000505" + std::string(24, '0') + "1" + std::string(100000, '7');
     const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
     // Quarante mille zéros devant un 5 : un seul chiffre significatif.
     const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
@@ -158,10 +162,13 @@ TEST_CASE("résultats") {
         Resultat{"près d'un demi, mille chiffres", {"12", milleChiffres, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"près d'un demi, mille et un chiffres", {"12", milleEtUnChiffres, "1", "Mois"}, Message::MensualiteTropLongue, ""},
         Resultat{"demi au taux nul, cent mille zéros puis un", {"0", demiEtCentMilleZeros, "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"cent mille neuf sous un demi à 12 %", {"12", centMilleNeufSousLeDemi, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"cent mille chiffres au-dessus d'un demi à 12 %", {"12", centMilleChiffresAuDessusDuDemi, "1", "Mois"}, "0,001", "0,000"},
         Resultat{"taux nul, cent mille neuf sous un demi", {"0", sousLeDemiCentMilleNeuf, "1", "Mois"}, Message::MensualiteTropLongue, ""},
         Resultat{"taux nul, durée de cent mille chiffres", {"0", "0,5", dureeCentMilleChiffres, "Mois"}, "0,000", "0,000"},
         Resultat{"taux de quarante mille zéros et un cinq", {quaranteMilleZeros, "1000", "20", annee}, "151 525,313", "88 474,687"},
         Resultat{"taux d'exposant saturé", {"1e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
+        Resultat{"taux d'exposant saturé derrière des décimales", {"0,001e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
         Resultat{"durée d'exposant saturé", {"5", "1000", "1e-100000000000000000", annee}, Message::DureeTropLongue, ""},
         Resultat{"taux de 1e99999999999999999", {"1e99999999999999999", "1000", "20", annee}, "0,000", "240 000,000"},
         Resultat{"durée de 1e-99999999999999999", {"5", "1000", "1e-99999999999999999", annee}, "0,000", "0,000"},

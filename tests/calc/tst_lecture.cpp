@@ -320,11 +320,11 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     }
 }
 
-TEST_CASE("un nombre non nul lu 0 le dit") {
+TEST_CASE("un nombre non nul qu'aucun double ne porte le dit") {
     struct Zero {
         std::string nom;
         std::string texte;
-        bool minuscule;
+        bool horsDesDoubles;
     };
     // clang-format off
     const auto lignes = std::to_array<Zero>({
@@ -347,7 +347,7 @@ TEST_CASE("un nombre non nul lu 0 le dit") {
     for (const Zero& l : lignes) {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
-        CHECK(LireSaisie(l.texte, Suffixe::Aucun).HorsDesDoubles == l.minuscule);
+        CHECK(LireSaisie(l.texte, Suffixe::Aucun).HorsDesDoubles == l.horsDesDoubles);
     }
 }
 
@@ -370,6 +370,8 @@ TEST_CASE("le nombre tapé est rendu sans perte, sans zéros de tête ni de queu
         {"mille neuf", "0," + Repete('9', 1000), {false, Repete('9', 1000), -1000}},
         {"exposant saturé", "1e99999999999999999999", {false, "1", ExposantSature}},
         {"exposant négatif saturé", "-12e-99999999999999999999", {true, "12", -ExposantSature}},
+        {"exposant saturé derrière des décimales", "0,001e99999999999999999999", {false, "1", ExposantSature}},
+        {"exposant porté au plafond par les chiffres", "1000e99999999999999997", {false, "1", ExposantSature}},
     });
     // clang-format on
     for (const Exact& l : lignes) {

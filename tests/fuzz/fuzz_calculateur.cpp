@@ -219,9 +219,9 @@ bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
     if (!nombre)
         return ambigu;
     const double attendu = LectureAttendue(texte);
-    const bool minuscules = std::fabs(lu) < std::numeric_limits<double>::min() &&
-                            std::fabs(attendu) < std::numeric_limits<double>::min();
-    Exiger((lu == attendu || minuscules) && std::signbit(lu) == std::signbit(attendu),
+    const bool sousLesNormaux = std::fabs(lu) < std::numeric_limits<double>::min() &&
+                                std::fabs(attendu) < std::numeric_limits<double>::min();
+    Exiger((lu == attendu || sousLesNormaux) && std::signbit(lu) == std::signbit(attendu),
            "nombre mal lu", texte);
     return false;
 }
