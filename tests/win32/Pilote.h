@@ -8,6 +8,7 @@
 // la fenêtre mise au premier plan, puis relecture par les messages et les rectangles.
 
 #include "win32/runtime/Texte.h"
+#include "win32/runtime/Win32.h"
 
 #include <chrono>
 #include <functional>
@@ -15,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <windows.h>
 
 // Un chemin Unix (celui que donne CMake) devient un chemin du lecteur Z: de Wine.
 std::wstring CheminWindows(std::string_view chemin);

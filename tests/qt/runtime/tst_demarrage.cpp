@@ -118,10 +118,9 @@ int Lancer(const QStringList& options) {
         argv.push_back(texte.data());
     argv.push_back(nullptr);
     autre = nullptr;
-    return Demarrer(int(textes.size()), argv.data(),
-                    {{"Essai", "9.8.7", "essai", "essai@exemple.org"},
-                     "org.exemple.Essai",
-                     NouvelleSonde});
+    return Demarrer(
+        int(textes.size()), argv.data(),
+        {{"Essai", "9.8.7", "essai", "essai@exemple.org"}, "org.exemple.Essai", NouvelleSonde});
 }
 
 } // namespace
