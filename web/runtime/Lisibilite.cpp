@@ -36,18 +36,6 @@ std::optional<Rvb> LireRvb(std::string_view css) {
     return Rvb{c[0], c[1], c[2]};
 }
 
-Rvb Rapprocher(Rvb fixe, Rvb fond, double requis) {
-    const Rvb cible = NoirOuBlanc(fond);
-    for (int pas = 1; pas <= 20; ++pas) {
-        auto m = [pas](int a, int b) { return a + (b - a) * pas / 20; };
-        const Rvb essai{m(fixe.Rouge, cible.Rouge), m(fixe.Vert, cible.Vert),
-                        m(fixe.Bleu, cible.Bleu)};
-        if (Contraste(essai, fond) >= requis)
-            return essai;
-    }
-    return cible;
-}
-
 namespace {
 
 // Le fond visible d'un élément : le sien, ou celui du premier parent qui en a un.
@@ -79,14 +67,7 @@ void RetoucherTexte(const Controle& ligne, std::string_view fenetre) {
         return;
     const Rvb fond = FondVisible(e);
     const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
-    switch (RetoucheDuTexte(ligne, Contraste(*texte, fond), points)) {
-    case Retouche::Aucune:
-        break;
-    case Retouche::TexteFixe:
-        Style(e, "color", EnCss(Rapprocher(*texte, fond, ContrasteRequis(points))));
-        break;
-    case Retouche::TexteDuTheme:
-        Style(e, "color", EnCss(NoirOuBlanc(fond)));
-        break;
-    }
+    const Rvb lisible = TexteLisible(ligne, *texte, fond, points);
+    if (lisible != *texte)
+        Style(e, "color", EnCss(lisible));
 }

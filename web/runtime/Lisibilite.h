@@ -12,9 +12,6 @@
 // "rgb(12, 34, 56)" ou "rgba(...)" : rien pour une couleur transparente ou illisible.
 std::optional<Rvb> LireRvb(std::string_view css);
 
-// La couleur la plus proche de fixe, vers le noir ou le blanc, qui se lit sur fond.
-Rvb Rapprocher(Rvb fixe, Rvb fond, double requis);
-
 // Les lignes où une seule couleur vient de la table, l'autre du thème (mode sombre compris) :
 // le texte retouché par la règle de forms/Contraste.h, sur les couleurs que la page montre.
 // Rappelée à chaque changement de thème.
