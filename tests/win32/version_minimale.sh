@@ -29,8 +29,14 @@ cpack --config "$config" -G NSIS -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
 installeur=$(ls "$temp"/paquet/velquin-*-win64.exe)
 
 cle_wine='HKCU\Software\Wine'
+avant=$(wine reg query "$cle_wine" /v Version 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Version *REG_SZ *//p')
 rendre_version() {
-    wine reg delete "$cle_wine" /v Version /f >/dev/null 2>&1 || true
+    if [ -n "$avant" ]; then
+        wine reg add "$cle_wine" /v Version /t REG_SZ /d "$avant" /f >/dev/null 2>&1
+    else
+        wine reg delete "$cle_wine" /v Version /f >/dev/null 2>&1 || true
+    fi
     wineserver -w
 }
 trap 'rendre_version; finir_temp' EXIT
