@@ -170,8 +170,8 @@ void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite) {
     HDC memoire = CreateCompatibleDC(dc);
     HGDIOBJ avant = SelectObject(memoire, image);
     const BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx, taille.cy,
-               melange);
+    GdiAlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx,
+                  taille.cy, melange);
     SelectObject(memoire, avant);
     DeleteDC(memoire);
     DeleteObject(image);

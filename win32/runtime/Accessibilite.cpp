@@ -35,8 +35,8 @@ void AnnoncerCommeLien(HWND controle) {
     IAccPropServices* services = Services();
     if (!services)
         return;
-    VARIANT role;
-    VariantInit(&role);
+    // Mis à zéro, un VARIANT est vide, comme après VariantInit (d'oleaut32, qu'on ne charge pas).
+    VARIANT role{};
     role.vt = VT_I4;
     role.lVal = ROLE_SYSTEM_LINK;
     services->SetHwndProp(controle, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
