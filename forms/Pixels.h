@@ -6,6 +6,8 @@
 
 #include "forms/Disposition.h"
 
+#include <cstdint>
+
 // Les twips des tables en pixels, à une densité donnée en points par pouce (96 pour un pixel
 // CSS ou un pixel indépendant de Qt, celle de l'écran sous Windows) : à 96, 15 twips le pixel.
 // Arrondi au plus proche ; chaque bord est arrondi, pas la taille, pour que deux contrôles
@@ -40,4 +42,20 @@ constexpr TaillePixels EnPixels(Taille t, int ppp) {
 // la taille du caractère, pas celle de la cellule).
 constexpr int HauteurPolice(int points, int ppp) {
     return -((points * ppp + 36) / 72);
+}
+
+// La taille où une image se peint dans sa boîte : la plus grande qui y tient entière, proportions
+// gardées, pour que l'image suive la densité comme la boîte et ne soit jamais rognée. Le côté qui
+// touche la boîte la remplit exactement, l'autre est arrondi au plus près (un pixel au moins).
+// Rien pour une image ou une boîte vides.
+constexpr TaillePixels TailleDansBoite(TaillePixels image, TaillePixels boite) {
+    if (image.Largeur <= 0 || image.Hauteur <= 0 || boite.Largeur <= 0 || boite.Hauteur <= 0)
+        return {0, 0};
+    const auto proportion = [](int cote, int vers, int depuis) {
+        const auto n = (std::int64_t(cote) * vers + depuis / 2) / depuis;
+        return n < 1 ? 1 : int(n);
+    };
+    if (std::int64_t(boite.Largeur) * image.Hauteur <= std::int64_t(boite.Hauteur) * image.Largeur)
+        return {boite.Largeur, proportion(image.Hauteur, boite.Largeur, image.Largeur)};
+    return {proportion(image.Largeur, boite.Hauteur, image.Hauteur), boite.Hauteur};
 }

@@ -84,12 +84,14 @@ variables_wine() {
 }
 
 # preparer_wine : après preparer_temp et demarrer_xvfb, un préfixe Wine neuf dans $temp, mis en
-# place une fois (une dizaine de secondes), avec les variables de variables_wine. Son serveur
-# s'arrête à la sortie, avant que le dossier ne disparaisse.
+# place une fois (une dizaine de secondes), avec les variables de variables_wine. Il se dit
+# Windows 10, le plus ancien que l'installeur accepte ; un préfixe neuf de Wine 8 se dit
+# Windows 7. Son serveur s'arrête à la sortie, avant que le dossier ne disparaisse.
 preparer_wine() {
     variables_wine "$temp/wine"
     trap 'wineserver -k 2>/dev/null || true; finir_temp' EXIT
     wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
     wineserver -w
 }
 

@@ -321,6 +321,9 @@ TEST_CASE("familles remplaçantes") {
     CHECK(Remplacante("arial").empty());
 }
 
+// Wine n'a ni la MS Sans Serif bitmap de Windows ni Microsoft Sans Serif : la règle se vérifie
+// ici sur des machines décrites, et sous Wine on vérifie seulement que Liberation Sans reste
+// prise (captures de docs/ inchangées à 96 ppp).
 TEST_CASE("famille choisie d'après les familles de la machine") {
     struct Cas {
         const char* Nom;

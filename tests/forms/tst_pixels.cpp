@@ -82,3 +82,35 @@ TEST_CASE("la taille des caractères d'une police en points") {
         CHECK(HauteurPolice(c.Valeur, c.Ppp) == c.Attendu);
     }
 }
+
+TEST_CASE("une image dans sa boîte : entière, proportions gardées") {
+    struct CasImage {
+        const char* Nom;
+        TaillePixels Image, Boite, Attendue;
+    };
+    // Le billet fait 140 × 149 ; sa boîte, 2175 twips de côté.
+    const TaillePixels billet{140, 149};
+    const std::array cas{
+        CasImage{
+            "le billet à 96 ppp : plus haut que la boîte, réduit", billet, {145, 145}, {136, 145}},
+        CasImage{"le billet à 144 ppp : agrandi", billet, {218, 218}, {205, 218}},
+        CasImage{"le billet à 192 ppp", billet, {290, 290}, {272, 290}},
+        CasImage{"image large : la largeur touche", {200, 100}, {145, 145}, {145, 73}},
+        CasImage{"mêmes proportions : la boîte entière", {100, 100}, {50, 50}, {50, 50}},
+        CasImage{"boîte plate", {140, 149}, {300, 20}, {19, 20}},
+        CasImage{
+            "image d'un pixel de large : jamais moins d'un pixel", {1, 1000}, {145, 145}, {1, 145}},
+        CasImage{"boîte vide", billet, {0, 145}, {0, 0}},
+        CasImage{"image vide", {0, 0}, {145, 145}, {0, 0}},
+    };
+    for (const CasImage& c : cas) {
+        CAPTURE(c.Nom);
+        const TaillePixels t = TailleDansBoite(c.Image, c.Boite);
+        CAPTURE(t.Largeur);
+        CAPTURE(t.Hauteur);
+        CHECK(t == c.Attendue);
+        // Jamais plus grande que la boîte.
+        CHECK(t.Largeur <= c.Boite.Largeur);
+        CHECK(t.Hauteur <= c.Boite.Hauteur);
+    }
+}

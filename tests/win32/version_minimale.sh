@@ -5,12 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # L'installeur sur un Windows plus ancien que Windows 10 (Wine qui se dit Windows 7, puis 8.1) :
-# il refuse, code de sortie 1, sans rien poser ni inscrire ; sous Windows 10, le même installeur
+# il refuse, en silence comme à la main où il le dit dans une boîte en français, code de sortie
+# 1, sans rien poser ni inscrire ; sous Windows 10, le même installeur
 # pose le programme dans le même dossier, qu'on retire. Demande un préfixe Wine à soi
 # (WINEPREFIX), qu'il rend à la version de Windows d'avant.
-#   sh tests/win32/version_minimale.sh CPackConfig.cmake
+#   sh tests/win32/version_minimale.sh CPackConfig.cmake boite_installeur.exe
 set -eu
-config=$1
+config=$1 boite=$2
 : "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_win32.sh en crée un)}"
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
@@ -29,8 +30,14 @@ cpack --config "$config" -G NSIS -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
 installeur=$(ls "$temp"/paquet/velquin-*-win64.exe)
 
 cle_wine='HKCU\Software\Wine'
+avant=$(wine reg query "$cle_wine" /v Version 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Version *REG_SZ *//p')
 rendre_version() {
-    wine reg delete "$cle_wine" /v Version /f >/dev/null 2>&1 || true
+    if [ -n "$avant" ]; then
+        wine reg add "$cle_wine" /v Version /t REG_SZ /d "$avant" /f >/dev/null 2>&1
+    else
+        wine reg delete "$cle_wine" /v Version /f >/dev/null 2>&1 || true
+    fi
     wineserver -w
 }
 trap 'rendre_version; finir_temp' EXIT
@@ -43,6 +50,13 @@ for version in win7 win81; do
     wine "$installeur" /S '/D=C:\VelquinAncien' || code=$?
     wineserver -w
     [ "$code" -eq 1 ] || echec "sous $version, l'installeur sort par $code au lieu de 1"
+    # À la main : la boîte, son titre, sa phrase, puis la sortie une fois validée.
+    lu=$(wine "$boite" "$installeur" | tr -d '\r') || echec "sous $version, pas de boîte lisible"
+    attendu="Installation de Velquin
+Velquin demande Windows 10 ou plus récent : il ne peut pas être installé sur ce système.
+code 1"
+    [ "$lu" = "$attendu" ] || echec "sous $version, la boîte dit « $lu »"
+    wineserver -w
     [ ! -e "$dossier" ] || echec "sous $version, l'installeur a posé $dossier"
     for racine in HKLM HKCU; do
         if wine reg query "$racine\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velquin" \

@@ -4,6 +4,7 @@
 
 #include "win32/resources/Billet.h"
 
+#include "forms/Pixels.h"
 #include "win32/resources/Ressources.h"
 
 #include <algorithm>
@@ -101,17 +102,6 @@ HBITMAP ImageBGRA(int largeur, int hauteur, void** pixels) {
 
 } // namespace
 
-SIZE TailleDansBoite(SIZE image, SIZE boite) {
-    if (image.cx <= 0 || image.cy <= 0 || boite.cx <= 0 || boite.cy <= 0)
-        return {0, 0};
-    // Le côté qui touche la boite la remplit exactement ; l'autre est arrondi au plus près.
-    if (std::int64_t(boite.cx) * image.cy <= std::int64_t(boite.cy) * image.cx)
-        return {boite.cx,
-                std::max(1L, LONG((std::int64_t(image.cy) * boite.cx + image.cx / 2) / image.cx))};
-    return {std::max(1L, LONG((std::int64_t(image.cx) * boite.cy + image.cy / 2) / image.cy)),
-            boite.cy};
-}
-
 HBITMAP ChargerBillet() {
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC ressource = FindResourceW(module, MAKEINTRESOURCEW(VELQUIN_BILLET), MAKEINTRESOURCEW(10));
@@ -155,8 +145,10 @@ void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite) {
     DIBSECTION b{};
     if (!billet || GetObjectW(billet, sizeof b, &b) != sizeof b || !b.dsBm.bmBits)
         return;
-    const SIZE taille = TailleDansBoite({b.dsBm.bmWidth, b.dsBm.bmHeight},
-                                        {boite.right - boite.left, boite.bottom - boite.top});
+    const TaillePixels dans =
+        TailleDansBoite({int(b.dsBm.bmWidth), int(b.dsBm.bmHeight)},
+                        {int(boite.right - boite.left), int(boite.bottom - boite.top)});
+    const SIZE taille{dans.Largeur, dans.Hauteur};
     if (taille.cx <= 0 || taille.cy <= 0)
         return;
     void* pixels = nullptr;
@@ -170,8 +162,8 @@ void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite) {
     HDC memoire = CreateCompatibleDC(dc);
     HGDIOBJ avant = SelectObject(memoire, image);
     const BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx, taille.cy,
-               melange);
+    GdiAlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx,
+                  taille.cy, melange);
     SelectObject(memoire, avant);
     DeleteDC(memoire);
     DeleteObject(image);

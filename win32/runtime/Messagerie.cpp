@@ -6,6 +6,7 @@
 
 #include "forms/LienCourriel.h"
 #include "win32/resources/Icone.h"
+#include "win32/runtime/ALaDemande.h"
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Texte.h"
 
@@ -16,9 +17,14 @@ namespace {
 // Sans dossier de travail, à l'inverse du programme d'origine qui donnait le sien : depuis un
 // dossier de plus de 260 caractères, ShellExecute refuse le lien et dit qu'aucune messagerie
 // n'existe. La messagerie n'a que faire de notre dossier.
+// shell32 n'est chargé qu'au premier clic sur l'adresse.
 bool Executer(HWND fenetre, const std::wstring& lien) {
+    using Ouvrir = HINSTANCE WINAPI(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static Ouvrir* const ouvrir = ALaDemande<Ouvrir>(L"shell32.dll", "ShellExecuteW");
+    if (!ouvrir)
+        return false;
     const auto resultat = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(fenetre, L"open", lien.c_str(), L"", nullptr, SW_SHOWNORMAL));
+        ouvrir(fenetre, L"open", lien.c_str(), L"", nullptr, SW_SHOWNORMAL));
     return resultat > 32;
 }
 
