@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Une Form1 dont Montant tient LongueurMaxSaisie caractères, le curseur dedans : le temps
-// processeur de la fenêtre au repos, puis le temps d'une frappe jusqu'à la fenêtre repeinte.
+// processeur de la fenêtre au repos, le temps d'une frappe jusqu'à la fenêtre repeinte, puis
+// celui d'un mégaoctet collé, que la zone refuse, et le repos qui suit.
 //   saisie_longue [SECONDES]   (5 par défaut ; sous un serveur X, Xvfb par exemple)
 #include "forms/Saisie.h"
 #include "qt/forms/Form1.h"
@@ -73,5 +74,25 @@ int main(int argc, char** argv) {
         "une frappe %.2f ms (médiane de %zu), %.2f ms au pire\n",
         static_cast<long long>(montant->text().size()), repos, secondes,
         frappes[frappes.size() / 2], frappes.size(), frappes.back());
+
+    // Un mégaoctet collé par-dessus : refusé, la zone garde son texte ; puis le repos.
+    const qsizetype avant1Mo = montant->text().size();
+    QGuiApplication::clipboard()->setText(QString(qsizetype(1) << 20, u'2'));
+    montant->selectAll();
+    QElapsedTimer horloge;
+    horloge.start();
+    QTest::keyClick(montant, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    montant->repaint();
+    const double collage = double(horloge.nsecsElapsed()) / 1e6;
+    Attendre(500);
+    const double avantRepos = Processeur();
+    Attendre(secondes * 1000);
+    const double repos1Mo = (Processeur() - avantRepos) / secondes * 100;
+    std::printf("1 Mo collé sur %lld caractères : %s en %.2f ms ; ensuite %.2f %% d'un cœur au "
+                "repos\n",
+                static_cast<long long>(avant1Mo),
+                montant->text().size() == avant1Mo ? "refusé, texte gardé" : "ACCEPTÉ", collage,
+                repos1Mo);
     return 0;
 }
