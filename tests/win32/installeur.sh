@@ -114,8 +114,20 @@ memes_fichiers() {
 # À la main, dans un dossier choisi (espaces, « à ») : chaque page lue par ses textes.
 perso_win='C:\Velquin à l'"'"'essai'
 perso="$c/Velquin à l'essai"
-wine "$titre" "$installeur" --pages "/D=$perso_win" | tr -d '\r' >"$temp/pages" ||
+# Dans un fichier, non dans un tube : le Velquin que lance l'installeur en hérite la sortie.
+wine "$titre" "$installeur" --pages-lancer "/D=$perso_win" >"$temp/pages_crlf" ||
     echec "l'installation à la main ne se termine pas par 0"
+tr -d '\r' <"$temp/pages_crlf" >"$temp/pages"
+# La case « Lancer Velquin », cochée d'office, l'ouvre ; une réinstallation en silence le ferme.
+ouvert=0
+for _ in $(seq 300); do
+    xdotool search --onlyvisible --name '^Velquin$' >/dev/null 2>&1 && ouvert=1 && break
+    sleep 0.1
+done
+[ "$ouvert" -eq 1 ] || echec "la case « Lancer Velquin » n'ouvre pas Velquin"
+wine "$installeur" /S || echec "la réinstallation, Velquin lancé par l'installeur, échoue ($?)"
+xdotool search --onlyvisible --name '^Velquin$' >/dev/null 2>&1 &&
+    echec "la réinstallation laisse ouvert le Velquin lancé par l'installeur"
 attendre_wine
 page() { # N : les textes de la page N (1 : l'accueil)
     awk -v n="$1" '/^== page$/ { p++; next } p == n' "$temp/pages"
@@ -132,7 +144,7 @@ page 2 | grep -q "J'accepte" && echec "la licence est encore à accepter"
 a_page 3 "Installer pour tous les utilisateurs" "mode"
 a_page 3 "Installer seulement pour moi" "mode"
 a_page 4 "$perso_win" "dossier"
-a_page 5 "Lancer Velquin" "fin"
+a_page 5 "[x] Lancer Velquin" "fin"
 grep -Eiq 'cpack|no license|nullsoft|english' "$temp/pages" && echec "textes de CPack ou de NSIS : $(grep -Ei 'cpack|no license|nullsoft|english' "$temp/pages")"
 [ "$(grep -c '^== page$' "$temp/pages")" -eq 5 ] || echec "$(grep -c '^== page$' "$temp/pages") pages au lieu de 5"
 memes_fichiers "$perso" "à la main"

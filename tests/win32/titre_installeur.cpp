@@ -6,7 +6,9 @@
 //   titre_installeur CHEMIN : écrit le titre de l'assistant, puis l'arrête sans rien installer.
 //   titre_installeur CHEMIN --pages [ARGUMENTS] : passe chaque page par « Suivant » et en écrit
 //   les textes (une ligne « == page » avant chacune) ; la dernière page, décochée sa case
-//   « Lancer », est fermée ; rend le code de sortie de l'installeur.
+//   « Lancer », est fermée ; rend le code de sortie de l'installeur. Avec --pages-lancer, la
+//   case est laissée telle que l'installeur la montre, cochée ou non, et dite (« [x] » ou
+//   « [ ] » devant son texte).
 //   titre_installeur CHEMIN --tel-quel ARGUMENTS : le lance avec ses arguments tels quels, sans
 //   guillemets ajoutés (le « _?= » de NSIS n'en veut pas, même devant un chemin à blancs), et
 //   rend son code de sortie, deux minutes au plus.
@@ -61,7 +63,7 @@ bool EnCours(const std::vector<Controle>& controles) {
     return false;
 }
 
-int Parcourir(const Processus& installeur, HWND assistant) {
+int Parcourir(const Processus& installeur, HWND assistant, bool lancer) {
     const HWND suivant = GetDlgItem(assistant, IDOK);
     HWND vue = nullptr;
     for (int n = 0; n < 12; ++n) {
@@ -106,10 +108,16 @@ int Parcourir(const Processus& installeur, HWND assistant) {
         for (const auto& c : controles) {
             if (c.Texte.empty())
                 continue;
+            const bool caseLancer = c.Classe == L"Button" && c.Texte.rfind(L"Lancer ", 0) == 0;
+            if (caseLancer && lancer)
+                std::printf("%s ", SendMessageW(c.Fenetre, BM_GETCHECK, 0, 0) == BST_CHECKED
+                                       ? "[x]"
+                                       : "[ ]");
             std::printf("%s\n", Etroit(c.Texte).c_str());
-            if (c.Classe == L"Button" && c.Texte.rfind(L"Lancer ", 0) == 0) {
+            if (caseLancer) {
                 derniere = true;
-                SendMessageW(c.Fenetre, BM_SETCHECK, BST_UNCHECKED, 0);
+                if (!lancer)
+                    SendMessageW(c.Fenetre, BM_SETCHECK, BST_UNCHECKED, 0);
             }
         }
         std::fflush(stdout);
@@ -128,12 +136,12 @@ int Parcourir(const Processus& installeur, HWND assistant) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool pages = argc >= 3 && std::string(argv[2]) == "--pages";
+    const bool lancer = argc >= 3 && std::string(argv[2]) == "--pages-lancer";
+    const bool pages = argc >= 3 && (std::string(argv[2]) == "--pages" || lancer);
     const bool telQuel = argc >= 3 && std::string(argv[2]) == "--tel-quel";
     if (argc < 2 || (argc > 2 && !pages && !telQuel)) {
-        std::fprintf(
-            stderr,
-            "usage : titre_installeur CHEMIN [--pages [ARGUMENTS] | --tel-quel ARGUMENTS]\n");
+        std::fprintf(stderr, "usage : titre_installeur CHEMIN [--pages[-lancer] [ARGUMENTS] | "
+                             "--tel-quel ARGUMENTS]\n");
         return 2;
     }
     // Les arguments tels que Windows les a reçus : argv est dans la page de code ANSI.
@@ -161,5 +169,5 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", Etroit(Texte(assistant)).c_str());
     std::fflush(stdout);
-    return pages ? Parcourir(installeur, assistant) : 0;
+    return pages ? Parcourir(installeur, assistant, lancer) : 0;
 }
