@@ -160,11 +160,11 @@ attendre_wine
 memes_fichiers "$perso" "mise à jour"
 [ -e "$dossier" ] && echec "la mise à jour oublie le dossier choisi et installe sous Program Files"
 
-# Un Velquin qui ne se ferme pas (velquin.exe tenu 20 s par un programme sans fenêtre, bien
-# plus que les 5 s où l'installeur attend qu'il se ferme) : la mise à jour et le retrait, en
-# silence, s'arrêtent par le code 2 et laissent tout en place, pour qu'on recommence une
-# fois Velquin fermé.
-wine "$tenir" "$perso/velquin.exe" 20 >"$temp/tenu" 2>&1 &
+# Un Velquin qui ne se ferme pas (velquin.exe tenu 40 s par un programme sans fenêtre, bien
+# plus que les 5 s où l'installeur attend chaque fois qu'il se ferme) : la mise à jour et le
+# retrait, en silence, s'arrêtent par le code 2 et laissent tout en place, pour qu'on
+# recommence une fois Velquin fermé ; à la main, l'installeur le dit et propose de réessayer.
+wine "$tenir" "$perso/velquin.exe" 40 >"$temp/tenu" 2>&1 &
 for _ in $(seq 100); do
     grep -q tenu "$temp/tenu" 2>/dev/null && break
     sleep 0.1
@@ -174,6 +174,13 @@ code=0
 wine "$installeur" /S || code=$?
 [ "$code" -eq 2 ] || echec "la mise à jour, velquin.exe tenu, se termine par $code au lieu de 2"
 memes_fichiers "$perso" "mise à jour refusée"
+code=0
+wine "$titre" "$installeur" --pages >"$temp/refus" || code=$?
+[ "$code" -eq 2 ] || echec "la mise à jour à la main, velquin.exe tenu, se termine par $code au lieu de 2"
+tr -d '\r' <"$temp/refus" | awk '/^== message$/ { m = 1; next } /^== / { m = 0 } m' |
+    grep -Fq "Velquin est encore ouvert et ne s'est pas fermé. Fermez-le, puis cliquez sur Réessayer." ||
+    echec "la mise à jour à la main, velquin.exe tenu, ne le dit pas : $(tr -d '\r' <"$temp/refus" | tail -n 25)"
+memes_fichiers "$perso" "mise à jour à la main refusée"
 # Sans _?=, le désinstalleur se relance depuis le dossier temporaire et rend aussitôt 0, avant
 # d'avoir rien fait (NSIS) ; avec _?=, il travaille sur place et rend son propre code.
 code=0

@@ -6,7 +6,8 @@
 //   titre_installeur CHEMIN : écrit le titre de l'assistant, puis l'arrête sans rien installer.
 //   titre_installeur CHEMIN --pages [ARGUMENTS] : passe chaque page par « Suivant » et en écrit
 //   les textes (une ligne « == page » avant chacune) ; la dernière page, décochée sa case
-//   « Lancer », est fermée ; rend le code de sortie de l'installeur. Avec --pages-lancer, la
+//   « Lancer », est fermée ; une boîte de message est écrite (« == message ») et fermée par
+//   « Annuler » ; rend le code de sortie de l'installeur. Avec --pages-lancer, la
 //   case est laissée telle que l'installeur la montre, cochée ou non, et dite (« [x] » ou
 //   « [ ] » devant son texte).
 //   titre_installeur CHEMIN --tel-quel ARGUMENTS : le lance avec ses arguments tels quels, sans
@@ -63,9 +64,26 @@ bool EnCours(const std::vector<Controle>& controles) {
     return false;
 }
 
+// Une boîte de message de l'installeur, à côté de l'assistant : ses textes écrits (une ligne
+// « == message » avant), puis elle est refermée par « Annuler ».
+void Message(const Processus& installeur, HWND assistant, std::vector<HWND>& vues) {
+    for (HWND boite : installeur.Fenetres(L"#32770")) {
+        if (boite == assistant || std::find(vues.begin(), vues.end(), boite) != vues.end())
+            continue;
+        vues.push_back(boite);
+        std::printf("== message\n");
+        for (const auto& c : Controles(boite))
+            if (!c.Texte.empty())
+                std::printf("%s\n", Etroit(c.Texte).c_str());
+        std::fflush(stdout);
+        PostMessageW(boite, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
 int Parcourir(const Processus& installeur, HWND assistant, bool lancer) {
     const HWND suivant = GetDlgItem(assistant, IDOK);
     HWND vue = nullptr;
+    std::vector<HWND> messages;
     for (int n = 0; n < 12; ++n) {
         // Une page nouvelle, prête (son bouton « Suivant » actif), hors de la page qui installe.
         std::vector<Controle> controles;
@@ -74,6 +92,7 @@ int Parcourir(const Processus& installeur, HWND assistant, bool lancer) {
                 DWORD code = 0;
                 if (installeur.AttendreFin(0ms, code))
                     return true;
+                Message(installeur, assistant, messages);
                 const HWND page = Page(assistant);
                 if (!page || page == vue || !IsWindowEnabled(suivant))
                     return false;
