@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Les paquets de l'édition Windows : l'installeur NSIS velquin-<version>-win64.exe et le ZIP
-# portable (velquin.exe et la licence). Lu par paquet/CMakeLists.txt avant include(CPack),
+# portable (velquin.exe, son compagnon de console velquin.com et la licence). Lu par paquet/CMakeLists.txt avant include(CPack),
 # seulement sous WIN32 ; le paquet Debian n'en voit rien.
 
 set(CPACK_GENERATOR NSIS ZIP)
@@ -36,9 +36,9 @@ file(WRITE ${VELQUIN_LICENCE} "${licence}")
 install(FILES ${VELQUIN_LICENCE} DESTINATION .)
 set(CPACK_RESOURCE_FILE_LICENSE ${VELQUIN_LICENCE})
 
-# Le ZIP : velquin.exe et la licence, à la racine de l'archive, par une composante que
-# l'installation complète ignore. Le fichier de réglages par générateur la choisit pour le ZIP.
-install(TARGETS velquin RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# Le ZIP : velquin.exe, velquin.com et la licence, à la racine de l'archive, par une composante
+# que l'installation complète ignore. Le fichier de réglages par générateur la choisit pour le ZIP.
+install(TARGETS velquin velquin_com RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${VELQUIN_LICENCE} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 # Il lit d'abord celui que paquet/CMakeLists.txt a déjà choisi, s'il y en a un.
 set(VELQUIN_CPACK_PROJET_COMMUN "${CPACK_PROJECT_CONFIG_FILE}")

@@ -54,13 +54,15 @@ signe "$installeur"
 for programme in "$temp"/zip/*.exe "$temp"/zip/*.com; do
     [ -f "$programme" ] && signe "$programme"
 done
-[ -f "$temp/zip/velquin.exe" ] || echec "pas de velquin.exe dans le ZIP"
+for programme in velquin.exe velquin.com; do
+    [ -f "$temp/zip/$programme" ] || echec "pas de $programme dans le ZIP"
+done
 
 # Le désinstalleur n'existe qu'une fois installé.
 cible="$WINEPREFIX/drive_c/VelquinSigne"
 wine "$installeur" /S '/D=C:\VelquinSigne' || echec "l'installeur signé ne s'installe pas"
 timeout 60 wineserver -w
-for programme in "$cible/velquin.exe" "$cible/Uninstall.exe"; do
+for programme in "$cible/velquin.exe" "$cible/velquin.com" "$cible/Uninstall.exe"; do
     if [ -f "$programme" ]; then
         signe "$programme"
     else

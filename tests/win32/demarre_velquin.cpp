@@ -6,8 +6,11 @@
 // vérifie que le programme se termine avec le code 0. Pour l'essai de l'installeur.
 //   demarre_velquin CHEMIN
 
-#include "tests/win32/Pilote.h"
+// Les tables avant windows.h, dont la fonction Rectangle cacherait leur type.
+// clang-format off
 #include "win32/runtime/Identifiants.h"
+#include "tests/win32/Pilote.h"
+// clang-format on
 
 #include <cstdio>
 

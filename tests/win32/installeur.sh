@@ -114,8 +114,20 @@ memes_fichiers() {
 # À la main, dans un dossier choisi (espaces, « à ») : chaque page lue par ses textes.
 perso_win='C:\Velquin à l'"'"'essai'
 perso="$c/Velquin à l'essai"
-wine "$titre" "$installeur" --pages "/D=$perso_win" | tr -d '\r' >"$temp/pages" ||
+# Dans un fichier, non dans un tube : le Velquin que lance l'installeur en hérite la sortie.
+wine "$titre" "$installeur" --pages-lancer "/D=$perso_win" >"$temp/pages_crlf" ||
     echec "l'installation à la main ne se termine pas par 0"
+tr -d '\r' <"$temp/pages_crlf" >"$temp/pages"
+# La case « Lancer Velquin », cochée d'office, l'ouvre ; une réinstallation en silence le ferme.
+ouvert=0
+for _ in $(seq 300); do
+    xdotool search --onlyvisible --name '^Velquin$' >/dev/null 2>&1 && ouvert=1 && break
+    sleep 0.1
+done
+[ "$ouvert" -eq 1 ] || echec "la case « Lancer Velquin » n'ouvre pas Velquin"
+wine "$installeur" /S || echec "la réinstallation, Velquin lancé par l'installeur, échoue ($?)"
+xdotool search --onlyvisible --name '^Velquin$' >/dev/null 2>&1 &&
+    echec "la réinstallation laisse ouvert le Velquin lancé par l'installeur"
 attendre_wine
 page() { # N : les textes de la page N (1 : l'accueil)
     awk -v n="$1" '/^== page$/ { p++; next } p == n' "$temp/pages"
@@ -132,7 +144,7 @@ page 2 | grep -q "J'accepte" && echec "la licence est encore à accepter"
 a_page 3 "Installer pour tous les utilisateurs" "mode"
 a_page 3 "Installer seulement pour moi" "mode"
 a_page 4 "$perso_win" "dossier"
-a_page 5 "Lancer Velquin" "fin"
+a_page 5 "[x] Lancer Velquin" "fin"
 grep -Eiq 'cpack|no license|nullsoft|english' "$temp/pages" && echec "textes de CPack ou de NSIS : $(grep -Ei 'cpack|no license|nullsoft|english' "$temp/pages")"
 [ "$(grep -c '^== page$' "$temp/pages")" -eq 5 ] || echec "$(grep -c '^== page$' "$temp/pages") pages au lieu de 5"
 memes_fichiers "$perso" "à la main"
@@ -148,11 +160,11 @@ attendre_wine
 memes_fichiers "$perso" "mise à jour"
 [ -e "$dossier" ] && echec "la mise à jour oublie le dossier choisi et installe sous Program Files"
 
-# Un Velquin qui ne se ferme pas (velquin.exe tenu 20 s par un programme sans fenêtre, bien
-# plus que les 5 s où l'installeur attend qu'il se ferme) : la mise à jour et le retrait, en
-# silence, s'arrêtent par le code 2 et laissent tout en place, pour qu'on recommence une
-# fois Velquin fermé.
-wine "$tenir" "$perso/velquin.exe" 20 >"$temp/tenu" 2>&1 &
+# Un Velquin qui ne se ferme pas (velquin.exe tenu 40 s par un programme sans fenêtre, bien
+# plus que les 5 s où l'installeur attend chaque fois qu'il se ferme) : la mise à jour et le
+# retrait, en silence, s'arrêtent par le code 2 et laissent tout en place, pour qu'on
+# recommence une fois Velquin fermé ; à la main, l'installeur le dit et propose de réessayer.
+wine "$tenir" "$perso/velquin.exe" 40 >"$temp/tenu" 2>&1 &
 for _ in $(seq 100); do
     grep -q tenu "$temp/tenu" 2>/dev/null && break
     sleep 0.1
@@ -162,6 +174,13 @@ code=0
 wine "$installeur" /S || code=$?
 [ "$code" -eq 2 ] || echec "la mise à jour, velquin.exe tenu, se termine par $code au lieu de 2"
 memes_fichiers "$perso" "mise à jour refusée"
+code=0
+wine "$titre" "$installeur" --pages >"$temp/refus" || code=$?
+[ "$code" -eq 2 ] || echec "la mise à jour à la main, velquin.exe tenu, se termine par $code au lieu de 2"
+tr -d '\r' <"$temp/refus" | awk '/^== message$/ { m = 1; next } /^== / { m = 0 } m' |
+    grep -Fq "Velquin est encore ouvert et ne s'est pas fermé. Fermez-le, puis cliquez sur Réessayer." ||
+    echec "la mise à jour à la main, velquin.exe tenu, ne le dit pas : $(tr -d '\r' <"$temp/refus" | tail -n 25)"
+memes_fichiers "$perso" "mise à jour à la main refusée"
 # Sans _?=, le désinstalleur se relance depuis le dossier temporaire et rend aussitôt 0, avant
 # d'avoir rien fait (NSIS) ; avec _?=, il travaille sur place et rend son propre code.
 code=0

@@ -6,7 +6,7 @@
 
 # Le ZIP portable sous Wine : construit par cpack depuis cette construction, il ne contient que
 # velquin.exe, qui démarre tel quel hors de toute installation et n'écrit rien dans le préfixe,
-# et la licence en texte de Windows (fins de ligne CRLF).
+# son compagnon de console velquin.com, et la licence en texte de Windows (fins de ligne CRLF).
 #   sh tests/win32/portable.sh CPackConfig.cmake demarre_velquin.exe
 set -eu
 config=$1 demarre=$2
@@ -27,14 +27,11 @@ zip=$temp/paquet/velquin-$version-win64.zip
 [ -f "$zip" ] || { echo "pas de $zip :" >&2; ls "$temp/paquet" >&2; exit 1; }
 
 contenu=$(cd "$temp" && cmake -E tar tf "$zip" | LC_ALL=C sort | tr '\n' ' ')
-# velquin.com, le compagnon de console, s'il est construit.
-case "$contenu" in
-"LICENCE.txt velquin.exe " | "LICENCE.txt velquin.com velquin.exe ") ;;
-*)
+# Le programme, son compagnon de console et la licence, rien d'autre.
+[ "$contenu" = "LICENCE.txt velquin.com velquin.exe " ] || {
     echo "le ZIP contient : $contenu" >&2
     exit 1
-    ;;
-esac
+}
 
 mkdir "$temp/ici"
 (cd "$temp/ici" && cmake -E tar xf "$zip")
@@ -50,4 +47,10 @@ wine "$demarre" "$temp/ici/velquin.exe" || { echo "velquin.exe du ZIP ne démarr
 wineserver -w
 etat_wine "$temp/apres"
 diff -u "$temp/avant" "$temp/apres" >&2 || { echo "velquin.exe du ZIP a écrit ce qui précède" >&2; exit 1; }
-echo "ZIP : velquin.exe, qui démarre et n'écrit rien, et LICENCE.txt en CRLF"
+# Le compagnon répond de lui-même, à côté de velquin.exe.
+sortie=$(timeout 60 wine "$temp/ici/velquin.com" --version </dev/null 2>/dev/null | tr -d '\r') || {
+    echo "velquin.com --version du ZIP ne se termine pas par 0" >&2
+    exit 1
+}
+[ "$sortie" = "Velquin $version" ] || { echo "velquin.com --version écrit « $sortie »" >&2; exit 1; }
+echo "ZIP : velquin.exe, qui démarre et n'écrit rien, velquin.com, et LICENCE.txt en CRLF"

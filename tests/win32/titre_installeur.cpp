@@ -6,7 +6,10 @@
 //   titre_installeur CHEMIN : écrit le titre de l'assistant, puis l'arrête sans rien installer.
 //   titre_installeur CHEMIN --pages [ARGUMENTS] : passe chaque page par « Suivant » et en écrit
 //   les textes (une ligne « == page » avant chacune) ; la dernière page, décochée sa case
-//   « Lancer », est fermée ; rend le code de sortie de l'installeur.
+//   « Lancer », est fermée ; une boîte de message est écrite (« == message ») et fermée par
+//   « Annuler » ; rend le code de sortie de l'installeur. Avec --pages-lancer, la
+//   case est laissée telle que l'installeur la montre, cochée ou non, et dite (« [x] » ou
+//   « [ ] » devant son texte).
 //   titre_installeur CHEMIN --tel-quel ARGUMENTS : le lance avec ses arguments tels quels, sans
 //   guillemets ajoutés (le « _?= » de NSIS n'en veut pas, même devant un chemin à blancs), et
 //   rend son code de sortie, deux minutes au plus.
@@ -61,9 +64,26 @@ bool EnCours(const std::vector<Controle>& controles) {
     return false;
 }
 
-int Parcourir(const Processus& installeur, HWND assistant) {
+// Une boîte de message de l'installeur, à côté de l'assistant : ses textes écrits (une ligne
+// « == message » avant), puis elle est refermée par « Annuler ».
+void Message(const Processus& installeur, HWND assistant, std::vector<HWND>& vues) {
+    for (HWND boite : installeur.Fenetres(L"#32770")) {
+        if (boite == assistant || std::find(vues.begin(), vues.end(), boite) != vues.end())
+            continue;
+        vues.push_back(boite);
+        std::printf("== message\n");
+        for (const auto& c : Controles(boite))
+            if (!c.Texte.empty())
+                std::printf("%s\n", Etroit(c.Texte).c_str());
+        std::fflush(stdout);
+        PostMessageW(boite, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+int Parcourir(const Processus& installeur, HWND assistant, bool lancer) {
     const HWND suivant = GetDlgItem(assistant, IDOK);
     HWND vue = nullptr;
+    std::vector<HWND> messages;
     for (int n = 0; n < 12; ++n) {
         // Une page nouvelle, prête (son bouton « Suivant » actif), hors de la page qui installe.
         std::vector<Controle> controles;
@@ -72,6 +92,7 @@ int Parcourir(const Processus& installeur, HWND assistant) {
                 DWORD code = 0;
                 if (installeur.AttendreFin(0ms, code))
                     return true;
+                Message(installeur, assistant, messages);
                 const HWND page = Page(assistant);
                 if (!page || page == vue || !IsWindowEnabled(suivant))
                     return false;
@@ -106,10 +127,16 @@ int Parcourir(const Processus& installeur, HWND assistant) {
         for (const auto& c : controles) {
             if (c.Texte.empty())
                 continue;
+            const bool caseLancer = c.Classe == L"Button" && c.Texte.rfind(L"Lancer ", 0) == 0;
+            if (caseLancer && lancer)
+                std::printf("%s ", SendMessageW(c.Fenetre, BM_GETCHECK, 0, 0) == BST_CHECKED
+                                       ? "[x]"
+                                       : "[ ]");
             std::printf("%s\n", Etroit(c.Texte).c_str());
-            if (c.Classe == L"Button" && c.Texte.rfind(L"Lancer ", 0) == 0) {
+            if (caseLancer) {
                 derniere = true;
-                SendMessageW(c.Fenetre, BM_SETCHECK, BST_UNCHECKED, 0);
+                if (!lancer)
+                    SendMessageW(c.Fenetre, BM_SETCHECK, BST_UNCHECKED, 0);
             }
         }
         std::fflush(stdout);
@@ -128,12 +155,12 @@ int Parcourir(const Processus& installeur, HWND assistant) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool pages = argc >= 3 && std::string(argv[2]) == "--pages";
+    const bool lancer = argc >= 3 && std::string(argv[2]) == "--pages-lancer";
+    const bool pages = argc >= 3 && (std::string(argv[2]) == "--pages" || lancer);
     const bool telQuel = argc >= 3 && std::string(argv[2]) == "--tel-quel";
     if (argc < 2 || (argc > 2 && !pages && !telQuel)) {
-        std::fprintf(
-            stderr,
-            "usage : titre_installeur CHEMIN [--pages [ARGUMENTS] | --tel-quel ARGUMENTS]\n");
+        std::fprintf(stderr, "usage : titre_installeur CHEMIN [--pages[-lancer] [ARGUMENTS] | "
+                             "--tel-quel ARGUMENTS]\n");
         return 2;
     }
     // Les arguments tels que Windows les a reçus : argv est dans la page de code ANSI.
@@ -161,5 +188,5 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", Etroit(Texte(assistant)).c_str());
     std::fflush(stdout);
-    return pages ? Parcourir(installeur, assistant) : 0;
+    return pages ? Parcourir(installeur, assistant, lancer) : 0;
 }

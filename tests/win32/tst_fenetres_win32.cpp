@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <objbase.h>
 #include <oleacc.h>
 #include <string>
 #include <string_view>
