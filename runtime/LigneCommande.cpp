@@ -20,70 +20,70 @@ std::string Cite(std::string_view texte) {
     return "« " + std::string(texte) + " »";
 }
 
-Commande Seule(Commande::Suite suite) {
-    Commande c;
+LigneCommande Seule(LigneCommande::Suite suite) {
+    LigneCommande c;
     c.Faire = suite;
     return c;
 }
 
-Commande Erreur(std::string_view commande, const std::string& texte) {
-    Commande c;
-    c.Faire = Commande::Suite::Erreur;
-    c.Erreur = std::string(commande) + " : " + texte + "\nEssayez « " + std::string(commande) +
+LigneCommande Erreur(std::string_view executable, const std::string& texte) {
+    LigneCommande c;
+    c.Faire = LigneCommande::Suite::Erreur;
+    c.Erreur = std::string(executable) + " : " + texte + "\nEssayez « " + std::string(executable) +
                " --help » pour la liste des options.";
     return c;
 }
 
-Commande EnTrop(std::string_view commande, std::string_view argument) {
-    return Erreur(commande,
+LigneCommande EnTrop(std::string_view executable, std::string_view argument) {
+    return Erreur(executable,
                   "argument en trop " + Cite(argument) + " : le programme n'en prend aucun.");
 }
 
 } // namespace
 
-Commande LireLigneCommande(int argc, const char* const* argv, std::string_view commande,
-                           std::span<const OptionTransmise> transmises) {
-    Commande lue;
+LigneCommande LireLigneCommande(int argc, const char* const* argv, std::string_view executable,
+                                std::span<const OptionTransmise> transmises) {
+    LigneCommande lue;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         // Rien d'autre ne compte alors : ni ce qui précède ni ce qui suit.
         if (argument == "-h" || argument == "--help")
-            return Seule(Commande::Suite::Aide);
+            return Seule(LigneCommande::Suite::Aide);
         if (argument == "-v" || argument == "--version")
-            return Seule(Commande::Suite::Version);
+            return Seule(LigneCommande::Suite::Version);
         if (argument == "--") {
             if (i + 1 < argc)
-                return EnTrop(commande, argv[i + 1]);
+                return EnTrop(executable, argv[i + 1]);
             lue.FinOptions = true;
             return lue;
         }
         if (argument.size() < 2 || argument[0] != '-')
-            return EnTrop(commande, argument);
+            return EnTrop(executable, argument);
         const std::string_view nom = argument.substr(argument[1] == '-' ? 2 : 1);
         const auto egal = nom.find('=');
         if (egal != std::string_view::npos) {
             if (!Trouver(transmises, nom.substr(0, egal), true))
-                return Erreur(commande, "option inconnue " + Cite(argument) + ".");
+                return Erreur(executable, "option inconnue " + Cite(argument) + ".");
             lue.Transmises.push_back(
                 {std::string(nom.substr(0, egal)), std::string(nom.substr(egal + 1))});
             continue;
         }
         const OptionTransmise* option = Trouver(transmises, nom, false);
         if (!option)
-            return Erreur(commande, "option inconnue " + Cite(argument) + ".");
+            return Erreur(executable, "option inconnue " + Cite(argument) + ".");
         if (option->Prend == Valeur::Aucune) {
             lue.Transmises.push_back({std::string(nom), {}});
             continue;
         }
         if (i + 1 >= argc)
-            return Erreur(commande, "l'option " + Cite(argument) + " attend une valeur.");
+            return Erreur(executable, "l'option " + Cite(argument) + " attend une valeur.");
         ++i;
         lue.Transmises.push_back({std::string(nom), argv[i]});
     }
     return lue;
 }
 
-const std::string* ValeurTransmise(const Commande& commande, std::string_view nom) {
+const std::string* ValeurTransmise(const LigneCommande& commande, std::string_view nom) {
     const std::string* valeur = nullptr;
     for (const OptionLue& option : commande.Transmises)
         if (option.Nom == nom)
@@ -91,8 +91,8 @@ const std::string* ValeurTransmise(const Commande& commande, std::string_view no
     return valeur;
 }
 
-std::string TexteAide(std::string_view commande, std::string_view adresse, const Aide& a) {
-    const std::string c(commande);
+std::string TexteAide(std::string_view executable, std::string_view adresse, const Aide& a) {
+    const std::string c(executable);
     std::string aide =
         "Usage : " + c +
         " [options]\n"
@@ -123,9 +123,9 @@ std::string TexteAide(std::string_view commande, std::string_view adresse, const
     return aide;
 }
 
-std::string TexteAide(std::string_view commande, std::string_view adresse,
+std::string TexteAide(std::string_view executable, std::string_view adresse,
                       std::string_view optionsTransmises) {
     Aide aide;
     aide.OptionsTransmises = optionsTransmises;
-    return TexteAide(commande, adresse, aide);
+    return TexteAide(executable, adresse, aide);
 }

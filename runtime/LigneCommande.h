@@ -31,7 +31,7 @@ struct OptionLue {
 
 // Ce que demande la ligne de commande, lue avant que la boîte à outils n'existe : l'aide et la
 // version doivent marcher sans affichage, et une erreur d'usage ne doit ouvrir aucune fenêtre.
-struct Commande {
+struct LigneCommande {
     enum class Suite { Lancer, Aide, Version, Erreur };
     Suite Faire = Suite::Lancer;
     std::string Erreur; // le message complet, sans fin de ligne, quand Faire vaut Erreur
@@ -44,12 +44,12 @@ struct Commande {
 // Les options transmises sont reconnues (et leur valeur sautée) mais laissées dans argv. La
 // première option décisive gagne : « --help --nimportequoi » affiche l'aide. « -- » clôt les
 // options ; le programme ne prend aucun argument, donc rien ne peut le suivre.
-Commande LireLigneCommande(int argc, const char* const* argv, std::string_view commande,
-                           std::span<const OptionTransmise> transmises = {});
+LigneCommande LireLigneCommande(int argc, const char* const* argv, std::string_view executable,
+                                std::span<const OptionTransmise> transmises = {});
 
 // La valeur de la dernière option transmise de ce nom, comme la boîte à outils la lira ;
 // nullptr si elle n'apparaît pas.
-const std::string* ValeurTransmise(const Commande& commande, std::string_view nom);
+const std::string* ValeurTransmise(const LigneCommande& commande, std::string_view nom);
 
 // Ce qui change d'une édition à l'autre dans le texte de --help.
 struct Aide {
@@ -62,6 +62,6 @@ struct Aide {
 };
 
 // Le texte de --help, avec sa fin de ligne : chaque ligne tient en 80 colonnes.
-std::string TexteAide(std::string_view commande, std::string_view adresse, const Aide& aide);
-std::string TexteAide(std::string_view commande, std::string_view adresse,
+std::string TexteAide(std::string_view executable, std::string_view adresse, const Aide& aide);
+std::string TexteAide(std::string_view executable, std::string_view adresse,
                       std::string_view optionsTransmises = {});

@@ -8,17 +8,17 @@ std::string TexteVersion(const Identite& programme) {
     return std::string(programme.Nom) + " " + std::string(programme.Version) + "\n";
 }
 
-std::optional<Reponse> Repondre(const Commande& commande, const Identite& programme,
+std::optional<Reponse> Repondre(const LigneCommande& commande, const Identite& programme,
                                 const Aide& aide) {
     switch (commande.Faire) {
-    case Commande::Suite::Aide:
-        return Reponse{TexteAide(programme.Commande, programme.Adresse, aide), false,
+    case LigneCommande::Suite::Aide:
+        return Reponse{TexteAide(programme.Executable, programme.Adresse, aide), false,
                        SortieNormale};
-    case Commande::Suite::Version:
+    case LigneCommande::Suite::Version:
         return Reponse{TexteVersion(programme), false, SortieNormale};
-    case Commande::Suite::Erreur:
+    case LigneCommande::Suite::Erreur:
         return Reponse{commande.Erreur + "\n", true, SortieUsage};
-    case Commande::Suite::Lancer:
+    case LigneCommande::Suite::Lancer:
         break;
     }
     return std::nullopt;
@@ -28,7 +28,7 @@ int Rendre(const Reponse& reponse, const Identite& programme, const Ecrivain& ec
     if (ecrire(reponse.SurErreur, reponse.Texte))
         return reponse.Code;
     if (!reponse.SurErreur)
-        ecrire(true, std::string(programme.Commande) +
+        ecrire(true, std::string(programme.Executable) +
                          " : impossible d'écrire sur la sortie standard.\n");
     return reponse.Code == SortieNormale ? SortieEchec : reponse.Code;
 }

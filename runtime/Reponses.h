@@ -15,8 +15,8 @@
 struct Identite {
     std::string_view Nom;
     std::string_view Version;
-    std::string_view Commande; // nommée par l'aide et les messages d'erreur
-    std::string_view Adresse;  // où écrire, dit par l'aide
+    std::string_view Executable; // nommée par l'aide et les messages d'erreur
+    std::string_view Adresse;    // où écrire, dit par l'aide
 };
 
 // Les codes de sortie, les mêmes dans chaque édition.
@@ -35,7 +35,7 @@ struct Reponse {
 };
 
 // L'aide, la version ou l'erreur d'usage ; rien quand il faut lancer le programme.
-std::optional<Reponse> Repondre(const Commande& commande, const Identite& programme,
+std::optional<Reponse> Repondre(const LigneCommande& commande, const Identite& programme,
                                 const Aide& aide = {});
 
 // Écrit sur la sortie (faux) ou l'erreur (vrai) ; faux si rien n'a pu s'écrire.

@@ -9,7 +9,7 @@
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
 #include "qt/runtime/Controles.h"
-#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Lien.h"
 #include "qt/runtime/Messagerie.h"
 #include "qt/runtime/Ordre.h"
 #include "qt/runtime/Texte.h"
@@ -36,7 +36,7 @@ About::About() {
     Label2 = c.De<QLabel>(L("Label2"));
     Label3 = c.De<QLabel>(L("Label3"));
     Label4 = c.De<QLabel>(L("Label4"));
-    Label5 = c.De<LienAdresse>(L("Label5"));
+    Label5 = c.De<Lien>(L("Label5"));
     Label6 = c.De<QLabel>(L("Label6"));
     CommandOK = c.De<QPushButton>(L("CommandOK"));
     DeclarerAccessibilite();
@@ -47,12 +47,12 @@ About::About() {
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));
 
-    Picture1->setPixmap(ImageBillet());
+    Picture1->setPixmap(ChargerBillet());
 
     Ordonner(this, Table.Tabulation);
 
     // Le contrôle pour contexte, comme dans Form1 : la fenêtre n'est pas ce qu'il commande.
-    connect(Label5, &LienAdresse::Ouvert, Label5, [this] { Label5_Click(); });
+    connect(Label5, &Lien::Ouvert, Label5, [this] { Label5_Click(); });
     connect(CommandOK, &QPushButton::clicked, CommandOK, [this] { close(); });
 }
 

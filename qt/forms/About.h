@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class LienAdresse;
+class Lien;
 class QLabel;
 class QPushButton;
 
@@ -27,7 +27,7 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    LienAdresse* Label5 = nullptr;
+    Lien* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* CommandOK = nullptr;
 };

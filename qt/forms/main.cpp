@@ -7,7 +7,7 @@
 #include "qt/runtime/Demarrage.h"
 
 int main(int argc, char** argv) {
-    const Projet velquin{{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact},
+    const Projet velquin{{NomProgramme, VersionProgramme, ExecutableProgramme, AdresseContact},
                          IdentifiantBureau,
                          []() -> std::unique_ptr<QWidget> { return std::make_unique<Form1>(); }};
     return Demarrer(argc, argv, velquin);

@@ -4,6 +4,6 @@
 
 #include "qt/resources/Billet.h"
 
-QPixmap ImageBillet() {
+QPixmap ChargerBillet() {
     return QPixmap(QStringLiteral(":/velquin/billet.png"));
 }

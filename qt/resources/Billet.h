@@ -8,4 +8,4 @@
 
 // L'image de la fenêtre A Propos, 140 x 149 : les deux faces d'un billet, dessinées par
 // dessiner_billet.py.
-QPixmap ImageBillet();
+QPixmap ChargerBillet();

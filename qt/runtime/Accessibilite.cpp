@@ -4,8 +4,8 @@
 
 #include "qt/runtime/Accessibilite.h"
 
-#include "qt/runtime/ChoixParListe.h"
-#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Lien.h"
+#include "qt/runtime/ListeUnites.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -16,12 +16,12 @@ namespace {
 
 class LienAccessible : public QAccessibleWidget {
 public:
-    explicit LienAccessible(LienAdresse* lien)
+    explicit LienAccessible(Lien* lien)
         : QAccessibleWidget(lien, QAccessible::Link) {}
 
     QString text(QAccessible::Text quoi) const override {
         if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<LienAdresse*>(widget())->text();
+            return static_cast<Lien*>(widget())->text();
         return QAccessibleWidget::text(quoi);
     }
 
@@ -31,7 +31,7 @@ public:
 
     void doAction(const QString& action) override {
         if (action == pressAction())
-            static_cast<LienAdresse*>(widget())->Ouvrir();
+            static_cast<Lien*>(widget())->Ouvrir();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -41,10 +41,10 @@ public:
 // enfants son champ et sa liste, son action l'ouvre.
 class ListeAccessible : public QAccessibleWidget {
 public:
-    explicit ListeAccessible(ListeNommee* liste)
+    explicit ListeAccessible(ListeDesUnites* liste)
         : QAccessibleWidget(liste, QAccessible::ComboBox) {}
 
-    ListeNommee* liste() const { return static_cast<ListeNommee*>(widget()); }
+    ListeDesUnites* liste() const { return static_cast<ListeDesUnites*>(widget()); }
 
     QString text(QAccessible::Text quoi) const override {
         if (quoi == QAccessible::Value)
@@ -103,11 +103,11 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
     auto* widget = qobject_cast<QWidget*>(objet);
     if (!widget)
         return nullptr;
-    if (auto* lien = qobject_cast<LienAdresse*>(widget);
-        lien && classe == QLatin1String(LienAdresse::staticMetaObject.className()))
+    if (auto* lien = qobject_cast<Lien*>(widget);
+        lien && classe == QLatin1String(Lien::staticMetaObject.className()))
         return new LienAccessible(lien);
-    if (auto* liste = qobject_cast<ListeNommee*>(widget);
-        liste && classe == QLatin1String(ListeNommee::staticMetaObject.className()))
+    if (auto* liste = qobject_cast<ListeDesUnites*>(widget);
+        liste && classe == QLatin1String(ListeDesUnites::staticMetaObject.className()))
         return new ListeAccessible(liste);
     if (EstUneDeNosFenetres(classe, widget))
         return new QAccessibleWidget(widget, QAccessible::Window);

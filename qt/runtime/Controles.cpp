@@ -5,9 +5,9 @@
 #include "qt/runtime/Controles.h"
 
 #include "qt/runtime/Bouton.h"
-#include "qt/runtime/ChoixParListe.h"
 #include "qt/runtime/Etiquette.h"
-#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Lien.h"
+#include "qt/runtime/ListeUnites.h"
 #include "qt/runtime/Placer.h"
 #include "qt/runtime/Texte.h"
 #include "qt/runtime/Zone.h"
@@ -23,7 +23,7 @@ QWidget* Batir(QWidget* fenetre, const Controle& ligne) {
     case Genre::Zone:
         return Zone(fenetre, ligne);
     case Genre::ListeUnites:
-        return ChoixParListe(fenetre, ligne);
+        return ListeUnites(fenetre, ligne);
     case Genre::Bouton:
         return Bouton(fenetre, ligne);
     case Genre::Image: {
@@ -33,7 +33,7 @@ QWidget* Batir(QWidget* fenetre, const Controle& ligne) {
         return image;
     }
     case Genre::Lien:
-        return Etiquette<LienAdresse>(fenetre, ligne);
+        return Etiquette<Lien>(fenetre, ligne);
     }
     qFatal("genre de contrôle inconnu");
 }

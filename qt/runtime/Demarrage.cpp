@@ -45,7 +45,7 @@ char plateformeWayland[] = "wayland";
 } // namespace
 
 int Demarrer(int argc, char** argv, const Projet& projet) {
-    const Commande commande = LireLigneCommande(argc, argv, projet.Commande, OptionsQt());
+    const LigneCommande commande = LireLigneCommande(argc, argv, projet.Executable, OptionsQt());
     if (const auto reponse = Repondre(commande, projet, Aide{AideOptionsQt}))
         return Rendre(*reponse, projet, [](bool surErreur, std::string_view texte) {
             return Ecrire(surErreur ? stderr : stdout, texte);

@@ -49,7 +49,7 @@ void Placer(QWidget* controle, const Controle& ligne) {
     controle->setGeometry(EnPixels(ligne.Cadre));
 
     if (ligne.Fonte)
-        controle->setFont(EnFonte(*ligne.Fonte));
+        controle->setFont(CreerPolice(*ligne.Fonte));
 
     QPalette palette = controle->palette();
     if (ligne.CouleurTexte) {

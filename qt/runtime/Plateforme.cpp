@@ -78,7 +78,7 @@ bool EcranXLocalRepond(std::string_view ecran) {
     return SonderEcranX(ecran) == EtatEcranX::Repond;
 }
 
-std::string EcranDemande(const Commande& commande, const Environnement& environnement) {
+std::string EcranDemande(const LigneCommande& commande, const Environnement& environnement) {
     const std::string* ecran = ValeurTransmise(commande, "display");
     return ecran && !ecran->empty() ? *ecran : environnement.Ecran;
 }
@@ -91,7 +91,7 @@ bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
     return PriseJoignable(std::string(dossier) + "/" + std::string(nom), false);
 }
 
-Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement) {
+Plateforme ChoisirPlateforme(const LigneCommande& commande, const Environnement& environnement) {
     if (ValeurTransmise(commande, "platform") || !environnement.Plateforme.empty())
         return Plateforme::Laisser;
     if (EcranXJoignable(EcranDemande(commande, environnement)))
@@ -103,7 +103,7 @@ Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& envi
     return Plateforme::Aucune;
 }
 
-std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement) {
+std::string PlateformeDemandee(const LigneCommande& commande, const Environnement& environnement) {
     const std::string* option = ValeurTransmise(commande, "platform");
     return option ? *option : environnement.Plateforme;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct Commande;
+struct LigneCommande;
 
 // Ce que Qt verra de l'environnement pour choisir sa plateforme.
 struct Environnement {
@@ -26,14 +26,14 @@ enum class Plateforme { Laisser, Wayland, Aucune };
 
 // Un ou deux connect() sur des prises locales : rien de mesurable au démarrage. Un écran X
 // distant (« hote:0 ») n'est pas sondé, pour ne jamais attendre le réseau.
-Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement);
+Plateforme ChoisirPlateforme(const LigneCommande& commande, const Environnement& environnement);
 
 // Joignable : la prise locale accepte, ou l'écran est distant (non sondé). LocalRepond : une
 // prise locale a vraiment accepté.
 bool EcranXJoignable(std::string_view ecran);
 bool EcranXLocalRepond(std::string_view ecran);
 // L'écran X que Qt ouvrira : -display l'emporte sur DISPLAY.
-std::string EcranDemande(const Commande& commande, const Environnement& environnement);
+std::string EcranDemande(const LigneCommande& commande, const Environnement& environnement);
 bool WaylandJoignable(std::string_view nom, std::string_view dossier);
 
 inline constexpr std::string_view MessageSansAffichage =
@@ -41,7 +41,7 @@ inline constexpr std::string_view MessageSansAffichage =
 
 // Le nom de plateforme que l'utilisateur a demandé à Qt (-platform l'emporte sur
 // QT_QPA_PLATFORM, comme chez Qt), vide s'il n'en a demandé aucun.
-std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement);
+std::string PlateformeDemandee(const LigneCommande& commande, const Environnement& environnement);
 
 // La phrase quand Qt n'a pu démarrer aucune plateforme : celle demandée, nommée ; sinon, si la
 // prise de l'écran X « ecranQuiRepond » a accepté, que cet affichage a refusé la connexion ;

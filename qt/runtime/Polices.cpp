@@ -74,7 +74,7 @@ std::string_view ChoisirFamille(std::string_view famille,
     return PoliceEmportee;
 }
 
-QFont EnFonte(const Police& police) {
+QFont CreerPolice(const Police& police) {
     QFont fonte(Famille(police.Famille), police.Points);
     fonte.setWeight(QFont::Normal);
     return fonte;

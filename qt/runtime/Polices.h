@@ -23,4 +23,4 @@ std::string_view ChoisirFamille(std::string_view famille,
 
 // La police d'une ligne de table, de graisse normale. Chaque famille n'est cherchée qu'une fois ;
 // la police emportée n'est chargée que si elle doit servir.
-QFont EnFonte(const Police& police);
+QFont CreerPolice(const Police& police);

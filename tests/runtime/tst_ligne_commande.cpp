@@ -14,7 +14,7 @@
 
 namespace {
 
-using Suite = Commande::Suite;
+using Suite = LigneCommande::Suite;
 using V = OptionTransmise::Valeur;
 
 // Une liste comme celle qu'une boîte à outils fournit : chaque façon de prendre une valeur,
@@ -30,7 +30,8 @@ constexpr std::array Transmises{
     OptionTransmise{"nograb", V::Aucune},
 };
 
-Commande Lire(const std::vector<const char*>& options, std::span<const OptionTransmise> liste) {
+LigneCommande Lire(const std::vector<const char*>& options,
+                   std::span<const OptionTransmise> liste) {
     std::vector<const char*> argv{"velquin"};
     argv.insert(argv.end(), options.begin(), options.end());
     return LireLigneCommande(int(argv.size()), argv.data(), "velquin", liste);
@@ -63,7 +64,7 @@ void Verifier(const Cas& cas, std::span<const OptionTransmise> liste) {
     for (const char* argument : cas.Arguments)
         arguments += "« " + std::string(argument) + " » ";
     CAPTURE(arguments);
-    const Commande lue = Lire(cas.Arguments, liste);
+    const LigneCommande lue = Lire(cas.Arguments, liste);
     CHECK(lue.Faire == cas.Faire);
     if (cas.Faire == Suite::Erreur)
         CHECK(lue.Erreur == cas.Erreur + std::string(Renvoi));
@@ -144,14 +145,14 @@ TEST_CASE("sans options transmises, ce sont des erreurs d'usage") {
 }
 
 TEST_CASE("la valeur transmise est la dernière donnée") {
-    const Commande lue =
+    const LigneCommande lue =
         Lire({"-platform", "a", "-display", ":1", "-style=b", "-platform", "c"}, Transmises);
     REQUIRE(ValeurTransmise(lue, "platform"));
     CHECK(*ValeurTransmise(lue, "platform") == "c");
     REQUIRE(ValeurTransmise(lue, "style"));
     CHECK(*ValeurTransmise(lue, "style") == "b");
     CHECK(ValeurTransmise(lue, "reverse") == nullptr);
-    const Commande vide = Lire({"-platform", ""}, Transmises);
+    const LigneCommande vide = Lire({"-platform", ""}, Transmises);
     REQUIRE(ValeurTransmise(vide, "platform"));
     CHECK(ValeurTransmise(vide, "platform")->empty());
 }

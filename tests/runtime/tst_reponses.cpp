@@ -14,7 +14,7 @@ namespace {
 
 constexpr Identite Programme{"Velquin", "1.2.3.4", "velquin", "moi@exemple.fr"};
 
-Commande Lire(std::vector<const char*> options) {
+LigneCommande Lire(std::vector<const char*> options) {
     options.insert(options.begin(), "velquin");
     return LireLigneCommande(int(options.size()), options.data(), "velquin");
 }

@@ -10,7 +10,7 @@
 using namespace std::chrono_literals;
 
 std::wstring CheminWindows(std::string_view chemin) {
-    std::wstring resultat = Large(chemin);
+    std::wstring resultat = Texte(chemin);
     if (!resultat.empty() && resultat.front() == L'/')
         resultat.insert(0, L"Z:");
     for (wchar_t& c : resultat)
@@ -191,7 +191,7 @@ void Laisser(HWND fenetre) {
     SendMessageTimeoutW(fenetre, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &resultat);
 }
 
-std::wstring Texte(HWND fenetre) {
+std::wstring TexteDe(HWND fenetre) {
     DWORD_PTR longueur = 0;
     if (!SendMessageTimeoutW(fenetre, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &longueur))
         return L"<pas de réponse>";

@@ -59,7 +59,7 @@ void Cliquer(HWND controle); // au centre du contrôle
 void Laisser(HWND fenetre);
 
 // Relecture.
-std::wstring Texte(HWND fenetre);
+std::wstring TexteDe(HWND fenetre);
 HWND Focus(HWND fenetre);       // le contrôle qui a le focus dans le fil de cette fenêtre
 RECT DansClient(HWND controle); // son rectangle dans la zone cliente de sa fenêtre
 

@@ -16,9 +16,9 @@ namespace {
 BOOL CALLBACK Ecrire(HWND enfant, LPARAM) {
     wchar_t classe[32] = {};
     GetClassNameW(enfant, classe, 32);
-    const std::wstring texte = Texte(enfant);
+    const std::wstring texte = TexteDe(enfant);
     if (std::wstring_view(classe) == L"Static" && !texte.empty())
-        std::printf("%s\n", Etroit(texte).c_str());
+        std::printf("%s\n", Utf8(texte).c_str());
     return TRUE;
 }
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s ne montre aucune boîte\n", argv[1]);
         return 1;
     }
-    std::printf("%s\n", Etroit(Texte(boite)).c_str());
+    std::printf("%s\n", Utf8(TexteDe(boite)).c_str());
     EnumChildWindows(boite, &Ecrire, 0);
     std::fflush(stdout);
     if (!PremierPlan(boite))

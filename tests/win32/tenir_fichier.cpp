@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     // Le chemin tel que Windows l'a reçu : argv est dans la page de code ANSI.
     int n = 0;
     LPWSTR* larges = CommandLineToArgvW(GetCommandLineW(), &n);
-    const std::wstring chemin = CheminWindows(Etroit(larges[1]));
+    const std::wstring chemin = CheminWindows(Utf8(larges[1]));
     const unsigned long secondes = std::wcstoul(larges[2], nullptr, 10);
     LocalFree(larges);
     const HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,

@@ -48,7 +48,7 @@ std::vector<Controle> Controles(HWND assistant) {
     for (HWND f : fenetres) {
         wchar_t classe[64] = {};
         GetClassNameW(f, classe, 64);
-        controles.push_back({f, classe, Texte(f)});
+        controles.push_back({f, classe, TexteDe(f)});
     }
     return controles;
 }
@@ -74,7 +74,7 @@ void Message(const Processus& installeur, HWND assistant, std::vector<HWND>& vue
         std::printf("== message\n");
         for (const auto& c : Controles(boite))
             if (!c.Texte.empty())
-                std::printf("%s\n", Etroit(c.Texte).c_str());
+                std::printf("%s\n", Utf8(c.Texte).c_str());
         std::fflush(stdout);
         PostMessageW(boite, WM_COMMAND, IDCANCEL, 0);
     }
@@ -132,7 +132,7 @@ int Parcourir(const Processus& installeur, HWND assistant, bool lancer) {
                 std::printf("%s ", SendMessageW(c.Fenetre, BM_GETCHECK, 0, 0) == BST_CHECKED
                                        ? "[x]"
                                        : "[ ]");
-            std::printf("%s\n", Etroit(c.Texte).c_str());
+            std::printf("%s\n", Utf8(c.Texte).c_str());
             if (caseLancer) {
                 derniere = true;
                 if (!lancer)
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     std::wstring arguments;
     for (int i = 3; i < n; ++i)
         arguments += (arguments.empty() ? L"" : L" ") + std::wstring(larges[i]);
-    const std::wstring chemin = CheminWindows(Etroit(larges[1]));
+    const std::wstring chemin = CheminWindows(Utf8(larges[1]));
     LocalFree(larges);
     const Processus installeur(chemin, arguments);
     if (telQuel) {
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s n'ouvre pas son assistant\n", argv[1]);
         return 1;
     }
-    std::printf("%s\n", Etroit(Texte(assistant)).c_str());
+    std::printf("%s\n", Utf8(TexteDe(assistant)).c_str());
     std::fflush(stdout);
     return pages ? Parcourir(installeur, assistant, lancer) : 0;
 }

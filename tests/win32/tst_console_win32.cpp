@@ -80,7 +80,7 @@ Fin Executer(std::wstring ligne, bool sortieRefusee = false, const wchar_t* doss
     PROCESS_INFORMATION info{};
     REQUIRE_MESSAGE(CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                    dossier, &depart, &info),
-                    "ne se lance pas : " << Etroit(ligne));
+                    "ne se lance pas : " << Utf8(ligne));
     if (ecriture)
         CloseHandle(ecriture);
     Fin fin;
@@ -152,14 +152,14 @@ TEST_CASE("l'aide de la console : la même des deux côtés, en 79 colonnes, rie
     const Fin com = Executer(Cite(Chemin("VELQUIN_COM")) + L" --help");
     const Fin exe = Executer(Cite(Chemin("VELQUIN_EXE")) + L" --help");
     CHECK(com.Sortie == exe.Sortie);
-    const std::wstring aide = Large(com.Sortie);
+    const std::wstring aide = Texte(com.Sortie);
     CAPTURE(com.Sortie);
     for (std::string_view absent : {"affichage", "-platform", "Qt", "xcb"})
         CHECK_MESSAGE(com.Sortie.find(absent) == std::string::npos, "l'aide parle de " << absent);
     std::size_t debut = 0;
     for (std::size_t fin = aide.find(L'\n'); fin != std::wstring::npos;
          debut = fin + 1, fin = aide.find(L'\n', debut))
-        CHECK_MESSAGE(fin - debut < 80, Etroit(aide.substr(debut, fin - debut)));
+        CHECK_MESSAGE(fin - debut < 80, Utf8(aide.substr(debut, fin - debut)));
 }
 
 TEST_CASE("« velquin --version » dans cmd prend velquin.com et rend son code") {

@@ -50,7 +50,7 @@ struct Ouverte {
     HWND Controle(std::string_view nom) const {
         return GetDlgItem(Form1, IdentifiantControle(DispositionForm1::Table, nom));
     }
-    std::string Lire(std::string_view nom) const { return Etroit(Texte(Controle(nom))); }
+    std::string Lire(std::string_view nom) const { return Utf8(TexteDe(Controle(nom))); }
     bool ASur(std::string_view nom) const {
         const HWND focus = Focus(Form1), controle = Controle(nom);
         return focus != nullptr && (focus == controle || IsChild(controle, focus));
@@ -70,7 +70,7 @@ struct Ouverte {
             return Nom(DispositionForm1::Table.Controles[std::size_t(rang)].Nom);
         wchar_t classe[64] = {};
         GetClassNameW(focus, classe, 64);
-        return "hors de Form1 (" + Etroit(classe) + ")";
+        return "hors de Form1 (" + Utf8(classe) + ")";
     }
     bool ResultatsVides() const { return Lire("Emprunt").empty() && Lire("Cout").empty(); }
 
@@ -88,7 +88,7 @@ struct Ouverte {
             REQUIRE_MESSAGE(Attendre([&] { return ASur(nom); }),
                             "un clic ne met pas le focus sur " << nom);
             Taper(texte);
-            REQUIRE(Attendre([&] { return Texte(Controle(nom)) == texte; }));
+            REQUIRE(Attendre([&] { return TexteDe(Controle(nom)) == texte; }));
         }
     }
     std::string Montres() const {
@@ -171,7 +171,7 @@ TEST_CASE("A Propos : chaque contrôle à sa place de la table") {
 
 TEST_CASE("Form1 au départ : textes de la table, entrées vides, Année, focus sur Command1") {
     Ouverte o;
-    CHECK(Etroit(Texte(o.Form1)) == Nom(DispositionForm1::Table.Titre));
+    CHECK(Utf8(TexteDe(o.Form1)) == Nom(DispositionForm1::Table.Titre));
     CHECK(o.Lire("Label1") == Nom(DispositionForm1::Introduction));
     for (const Controle& ligne : DispositionForm1::Table.Controles) {
         const std::string nom = Nom(ligne.Nom);
@@ -281,7 +281,7 @@ TEST_CASE("toute modification d'une entrée vide les deux résultats") {
             if (c.Fait == Geste::Collage)
                 REQUIRE(Presse(c.Texte));
             const HWND zone = o.Controle(c.Zone);
-            const std::wstring avant = Texte(zone);
+            const std::wstring avant = TexteDe(zone);
             Cliquer(zone);
             Touche(VK_END);
             switch (c.Fait) {
@@ -299,7 +299,7 @@ TEST_CASE("toute modification d'une entrée vide les deux résultats") {
                 Touche('X', {VK_CONTROL});
                 break;
             }
-            CHECK_MESSAGE(Attendre([&] { return Texte(zone) != avant; }),
+            CHECK_MESSAGE(Attendre([&] { return TexteDe(zone) != avant; }),
                           "l'entrée n'a pas changé");
             CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
         }
@@ -347,8 +347,8 @@ TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-del�
             Touche('A', {VK_CONTROL});
             Touche('V', {VK_CONTROL});
             if (c.Garde) {
-                CHECK_MESSAGE(Attendre([&] { return Texte(pret).size() == c.Longueur; }, 60s),
-                              "gardés : " << Texte(pret).size());
+                CHECK_MESSAGE(Attendre([&] { return TexteDe(pret).size() == c.Longueur; }, 60s),
+                              "gardés : " << TexteDe(pret).size());
                 // Wine met du temps à redessiner une zone de 100 000 caractères.
                 Cliquer(o.Controle("Command1"));
                 CHECK_MESSAGE(Attendre(
@@ -364,15 +364,15 @@ TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-del�
             HWND bulle = nullptr;
             const bool montree = Attendre([&] {
                 for (HWND b : o.P.Fenetres(TOOLTIPS_CLASSW))
-                    if (Etroit(Texte(b)).find(MessageSaisieTropLongue) != std::string::npos)
+                    if (Utf8(TexteDe(b)).find(MessageSaisieTropLongue) != std::string::npos)
                         bulle = b;
                 return bulle != nullptr;
             });
             CHECK_MESSAGE(montree,
                           "aucune bulle ne dit « " << Nom(MessageSaisieTropLongue) << " »");
-            CHECK(Texte(pret) == L"7");
+            CHECK(TexteDe(pret) == L"7");
             Laisser(o.Form1);
-            CHECK(Texte(pret) == L"7");
+            CHECK(TexteDe(pret) == L"7");
         }
     }
 }
@@ -412,7 +412,7 @@ TEST_CASE("l'unité tapée dans le champ de Multi est celle du calcul, ou le cal
                 Touche(VK_DELETE);
             if (c.Fin)
                 Touche(c.Fin);
-            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == Etroit(c.Tape); }),
+            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == Utf8(c.Tape); }),
                           "le champ montre « " << o.Lire("Multi") << " »");
             CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }),
                           "la frappe n'a pas vidé les résultats : " << o.Montres());
@@ -491,7 +491,7 @@ TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit")
         Ouverte o;
         for (const Cas& c : cas) {
             CAPTURE(c.Nom);
-            CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
+            CHECK(Utf8(NomLu(o.Controle(c.Nom))) == c.Attendu);
         }
     }
     CoUninitialize();
@@ -505,7 +505,7 @@ TEST_CASE("A Propos se dit aux lecteurs d'écran : l'image par son nom, l'adress
         const auto controle = [&](std::string_view nom) {
             return GetDlgItem(about, IdentifiantControle(DispositionAbout::Table, nom));
         };
-        CHECK(Etroit(NomLu(controle("Picture1"))) == "Billet de cent, recto et verso");
+        CHECK(Utf8(NomLu(controle("Picture1"))) == "Billet de cent, recto et verso");
         CHECK(RoleLu(controle("Label5")) == ROLE_SYSTEM_LINK);
     }
     CoUninitialize();
@@ -522,7 +522,7 @@ TEST_CASE("les résultats sont annoncés aux lecteurs d'écran") {
         const auto derniere = [&] {
             for (auto lue = ecoute.Lues().rbegin(); lue != ecoute.Lues().rend(); ++lue)
                 if (lue->Fenetre == bouton)
-                    return Etroit(lue->Description);
+                    return Utf8(lue->Description);
             return std::string("<aucune>");
         };
         const std::string attendue =
@@ -813,11 +813,11 @@ TEST_CASE("l'adresse sans programme de messagerie : le message en français, l'a
             CHECK(GetWindow(message, GW_OWNER) == about);
             const std::string_view attendu = DispositionAbout::MessageSansMessagerie;
             const std::string premiere = Nom(attendu.substr(0, attendu.find('\n')));
-            const std::string texte = Etroit(Texte(GetDlgItem(message, IdentifiantMessage)));
+            const std::string texte = Utf8(TexteDe(GetDlgItem(message, IdentifiantMessage)));
             CAPTURE(texte);
             CHECK(texte.find(premiere) != std::string::npos);
             const HWND adresse = GetDlgItem(message, IdentifiantAdresse);
-            CHECK(Etroit(Texte(adresse)) == Nom(AdresseContact));
+            CHECK(Utf8(TexteDe(adresse)) == Nom(AdresseContact));
             CHECK_MESSAGE((GetWindowLongW(adresse, GWL_STYLE) & ES_READONLY) != 0,
                           "l'adresse n'est pas en lecture seule");
             Cliquer(GetDlgItem(message, IDOK));

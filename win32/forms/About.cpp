@@ -23,7 +23,7 @@ About* Ouverte = nullptr;
 } // namespace
 
 About::About()
-    : Feuille(ClasseAbout, Table) {}
+    : FenetreDeTable(ClasseAbout, Table) {}
 
 About::~About() {
     if (billet_)
@@ -49,7 +49,7 @@ void About::Form_Load() {
     billet_ = ChargerBillet();
 }
 
-void About::Commande(std::size_t rang, UINT code) {
+void About::Notification(std::size_t rang, UINT code) {
     if (code != BN_CLICKED)
         return;
     if (rang == RangDe("CommandOK"))

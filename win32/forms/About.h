@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "win32/runtime/Feuille.h"
+#include "win32/runtime/FenetreDeTable.h"
 
 // La fenêtre A Propos : une seule à la fois, sans propriétaire, indépendante de la fenêtre
 // principale.
-class About final : public Feuille {
+class About final : public FenetreDeTable {
 public:
     ~About() override;
 
@@ -18,7 +18,7 @@ private:
     void Form_Load();
     void CommandOK_Click();
     void Label5_Click();
-    void Commande(std::size_t rang, UINT code) override;
+    void Notification(std::size_t rang, UINT code) override;
     void Echap() override;
     void DessinerImage(std::size_t rang, const DRAWITEMSTRUCT& dessin) override;
 

@@ -25,19 +25,19 @@ constexpr std::size_t RangDe(std::string_view nom) {
 std::string Lire(HWND controle) {
     std::wstring texte(std::size_t(GetWindowTextLengthW(controle)) + 1, L'\0');
     texte.resize(std::size_t(GetWindowTextW(controle, texte.data(), int(texte.size()))));
-    return Etroit(texte);
+    return Utf8(texte);
 }
 
 void Ecrire(HWND controle, std::string_view texte) {
-    SetWindowTextW(controle, Large(texte).c_str());
+    SetWindowTextW(controle, Texte(texte).c_str());
 }
 
 } // namespace
 
 Form1::Form1()
-    : Feuille(ClasseForm1, Table) {}
+    : FenetreDeTable(ClasseForm1, Table) {}
 
-void Form1::Ouvrir(int commandeAffichage) {
+void Form1::Ouvrir(int etatInitial) {
     auto* fenetre = new Form1;
     fenetre->Creer();
     if (!fenetre->Poignee()) {
@@ -45,7 +45,7 @@ void Form1::Ouvrir(int commandeAffichage) {
         return;
     }
     fenetre->Form_Load();
-    fenetre->Montrer(commandeAffichage);
+    fenetre->Montrer(etatInitial);
 }
 
 void Form1::Form_Load() {
@@ -66,12 +66,12 @@ void Form1::Form_Load() {
 
     Ecrire(Label1, DispositionForm1::Introduction);
     for (const Unite& unite : Unites)
-        SendMessageW(Multi, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Large(unite.Nom).c_str()));
+        SendMessageW(Multi, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Texte(unite.Nom).c_str()));
     // Le champ montre la première unité, celle du Calculateur neuf ; choisir sans notifier.
     SendMessageW(Multi, CB_SETCURSEL, 0, 0);
 }
 
-void Form1::Commande(std::size_t rang, UINT code) {
+void Form1::Notification(std::size_t rang, UINT code) {
     switch (rang) {
     case RangDe("Pret"):
         if (code == EN_CHANGE)
@@ -132,7 +132,7 @@ void Form1::Multi_Click() {
                        L'\0');
     texte.resize(std::size_t(
         SendMessageW(Multi, CB_GETLBTEXT, WPARAM(choisi), reinterpret_cast<LPARAM>(texte.data()))));
-    comportement_.Multi_Click(Etroit(texte));
+    comportement_.Multi_Click(Utf8(texte));
     MontrerResultats();
 }
 

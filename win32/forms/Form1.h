@@ -5,14 +5,14 @@
 #pragma once
 
 #include "forms/ComportementForm1.h"
-#include "win32/runtime/Feuille.h"
+#include "win32/runtime/FenetreDeTable.h"
 
 // La fenêtre principale : ses contrôles sont ceux de la table ; chaque gestionnaire passe au
 // comportement le texte du contrôle qui a changé, puis montre ce qu'il en retient.
-class Form1 final : public Feuille {
+class Form1 final : public FenetreDeTable {
 public:
     // Crée la fenêtre, la charge et la montre ; elle vit jusqu'à sa fermeture.
-    static void Ouvrir(int commandeAffichage);
+    static void Ouvrir(int etatInitial);
 
 private:
     Form1();
@@ -25,7 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void MontrerResultats();
-    void Commande(std::size_t rang, UINT code) override;
+    void Notification(std::size_t rang, UINT code) override;
 
     ComportementForm1 comportement_;
     bool annonce_ = false; // Command1 porte une annonce à retirer

@@ -7,8 +7,8 @@
 #include "win32/runtime/Demarrage.h"
 #include "win32/runtime/Win32.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int commandeAffichage) {
-    const Projet velquin{{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact},
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int etatInitial) {
+    const Projet velquin{{NomProgramme, VersionProgramme, ExecutableProgramme, AdresseContact},
                          &Form1::Ouvrir};
-    return Demarrer(velquin, commandeAffichage);
+    return Demarrer(velquin, etatInitial);
 }

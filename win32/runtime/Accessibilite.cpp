@@ -205,7 +205,7 @@ void Decrire(HWND controle, std::wstring texte) {
 
 void NommerPourLecteurs(HWND controle, std::string_view nom) {
     if (Annotations* annotations = AnnotationsDe(controle))
-        annotations->Nom = Large(nom);
+        annotations->Nom = Texte(nom);
 }
 
 void AnnoncerCommeLien(HWND controle) {
@@ -214,7 +214,7 @@ void AnnoncerCommeLien(HWND controle) {
 }
 
 void Annoncer(HWND controle, std::string_view texte) {
-    Decrire(controle, Large(texte));
+    Decrire(controle, Texte(texte));
 }
 
 void Taire(HWND controle) {

@@ -32,13 +32,13 @@ bool SansArgument(std::wstring_view ligne, std::wstring& programme) {
 
 } // namespace
 
-Commande LireArgumentsWindows(std::string_view commande) {
+LigneCommande LireArgumentsWindows(std::string_view executable) {
     // Presque toujours lancé sans argument : shell32 et son découpage ne se chargent alors pas.
     std::vector<std::string> lus;
     const std::wstring_view ligne = GetCommandLineW();
     std::wstring programme;
     if (SansArgument(ligne, programme)) {
-        lus.push_back(Etroit(programme));
+        lus.push_back(Utf8(programme));
     } else {
         using Decouper = LPWSTR* WINAPI(LPCWSTR, int*);
         static Decouper* const decouper =
@@ -48,12 +48,12 @@ Commande LireArgumentsWindows(std::string_view commande) {
         lus.reserve(std::size_t(nombre > 0 ? nombre : 0));
         for (int i = 0; i < nombre; ++i)
             lus.push_back(i > 0 && std::wstring_view(arguments[i]) == L"/?" ? "--help"
-                                                                            : Etroit(arguments[i]));
+                                                                            : Utf8(arguments[i]));
         LocalFree(arguments);
     }
     std::vector<const char*> argv;
     argv.reserve(lus.size());
     for (const std::string& argument : lus)
         argv.push_back(argument.c_str());
-    return LireLigneCommande(int(argv.size()), argv.data(), commande);
+    return LireLigneCommande(int(argv.size()), argv.data(), executable);
 }

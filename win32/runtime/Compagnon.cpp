@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr Identite Velquin{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact};
+constexpr Identite Velquin{NomProgramme, VersionProgramme, ExecutableProgramme, AdresseContact};
 
 bool Ecrire(bool surErreur, std::string_view texte) {
     return Afficher(Velquin.Nom, texte, surErreur, Secours::Aucun);
@@ -57,7 +57,8 @@ std::wstring_view Arguments(std::wstring_view ligne) {
 } // namespace
 
 int wmain() {
-    if (const auto reponse = Repondre(LireArgumentsWindows(Velquin.Commande), Velquin, AideWindows))
+    if (const auto reponse =
+            Repondre(LireArgumentsWindows(Velquin.Executable), Velquin, AideWindows))
         return Rendre(*reponse, Velquin, &Ecrire);
 
     const std::wstring programme = Voisin();
@@ -67,8 +68,8 @@ int wmain() {
     PROCESS_INFORMATION lance{};
     if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &depart, &lance)) {
-        Ecrire(true, std::string(Velquin.Commande) + " : impossible de lancer " +
-                         std::string(Velquin.Commande) + ".exe à côté de ce programme.\n");
+        Ecrire(true, std::string(Velquin.Executable) + " : impossible de lancer " +
+                         std::string(Velquin.Executable) + ".exe à côté de ce programme.\n");
         return SortieEchec;
     }
     CloseHandle(lance.hThread);

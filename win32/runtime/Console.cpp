@@ -17,7 +17,7 @@ bool Ecrire(HANDLE sortie, std::string_view texte) {
     DWORD mode = 0;
     DWORD ecrits = 0;
     if (GetConsoleMode(sortie, &mode)) {
-        const std::wstring large = Large(texte);
+        const std::wstring large = Texte(texte);
         return WriteConsoleW(sortie, large.data(), DWORD(large.size()), &ecrits, nullptr) != 0;
     }
     // Un fichier ou un tube : les octets UTF-8, comme sous Linux.
@@ -59,8 +59,8 @@ bool Afficher(std::string_view titre, std::string_view texte, bool erreur, Secou
     }
     if (secours == Secours::Aucun || !BureauVisible())
         return false;
-    const std::wstring large = Large(texte);
-    MessageBoxW(nullptr, large.c_str(), Large(titre).c_str(),
+    const std::wstring large = Texte(texte);
+    MessageBoxW(nullptr, large.c_str(), Texte(titre).c_str(),
                 MB_OK | (erreur ? MB_ICONERROR : MB_ICONINFORMATION));
     return true;
 }

@@ -48,7 +48,7 @@ Natif EnNatif(const Controle& ligne) {
 
 HWND CreerControle(HWND fenetre, const Controle& ligne, int id) {
     const Natif natif = EnNatif(ligne);
-    const std::wstring texte = Large(ligne.Texte);
+    const std::wstring texte = Texte(ligne.Texte);
     return CreateWindowExW(natif.StyleEtendu, natif.Classe, texte.c_str(),
                            WS_CHILD | WS_VISIBLE | natif.Style, 0, 0, 0, 0, fenetre,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),

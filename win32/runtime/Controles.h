@@ -12,8 +12,8 @@
 //   Etiquette   STATIC, texte brut (un « & » reste un « & »), replié ou non
 //   Zone        EDIT d'une ligne, bord creux
 //   ListeUnites COMBOBOX à champ modifiable (CBS_DROPDOWN)
-//   Bouton      BUTTON ; dessiné par la feuille (BS_OWNERDRAW) quand sa face a une couleur
-//   Image       STATIC dessiné par la feuille (SS_OWNERDRAW)
+//   Bouton      BUTTON ; dessiné par la fenêtre de table (BS_OWNERDRAW) quand sa face a une couleur
+//   Image       STATIC dessiné par la fenêtre de table (SS_OWNERDRAW)
 //   Lien        la classe VelquinLien (win32/runtime/Lien.h)
 HWND CreerControle(HWND fenetre, const Controle& ligne, int id);
 
@@ -21,7 +21,7 @@ HWND CreerControle(HWND fenetre, const Controle& ligne, int id);
 // déroulante prend exactement la hauteur de la table ; sa liste s'ouvre en dessous.
 void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police);
 
-// Un bouton dont la feuille peint la face.
+// Un bouton dont la fenêtre de table peint la face.
 constexpr bool BoutonPeint(const Controle& ligne) {
     return ligne.Sorte == Genre::Bouton && ligne.CouleurFond.has_value();
 }

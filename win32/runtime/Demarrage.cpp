@@ -8,7 +8,7 @@
 #include "win32/runtime/Arguments.h"
 #include "win32/runtime/Boucle.h"
 #include "win32/runtime/Console.h"
-#include "win32/runtime/Feuille.h"
+#include "win32/runtime/FenetreDeTable.h"
 #include "win32/runtime/Lien.h"
 #include "win32/runtime/Win32.h"
 
@@ -16,8 +16,9 @@
 #include <objbase.h>
 #include <string>
 
-int Demarrer(const Projet& projet, int commandeAffichage) {
-    if (const auto reponse = Repondre(LireArgumentsWindows(projet.Commande), projet, AideWindows)) {
+int Demarrer(const Projet& projet, int etatInitial) {
+    if (const auto reponse =
+            Repondre(LireArgumentsWindows(projet.Executable), projet, AideWindows)) {
         // Lancé depuis l'Explorateur, seule une boîte montre l'aide ; mais une sortie qui a
         // refusé le texte ne se rattrape pas par une boîte, qui ferait attendre un script.
         bool refuse = false;
@@ -35,10 +36,10 @@ int Demarrer(const Projet& projet, int commandeAffichage) {
     InitCommonControlsEx(&controles);
     EnregistrerLien(IconeProgramme(32));
 
-    projet.OuvrirFenetreDemarrage(commandeAffichage);
+    projet.OuvrirFenetreDemarrage(etatInitial);
     // Sans fenêtre, la boucle attendrait pour toujours.
     int code = SortieEchec;
-    if (Feuille::Ouvertes() > 0)
+    if (FenetreDeTable::Ouvertes() > 0)
         code = Boucle();
     else
         Afficher(projet.Nom,

@@ -103,14 +103,14 @@ void MontrerAdresse(HWND proprietaire, std::string_view explication, std::string
         SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(PoliceMessage), FALSE);
     };
     // L'explication finit par sa fin de ligne : l'adresse va dans sa propre zone.
-    std::wstring texte = Large(explication);
+    std::wstring texte = Texte(explication);
     while (!texte.empty() && texte.back() == L'\n')
         texte.pop_back();
     std::wstring lignes;
     for (wchar_t c : texte)
         lignes += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
     creer(L"STATIC", lignes, SS_LEFT | SS_NOPREFIX, 0, IdentifiantMessage, 12, 12, 376, 44);
-    creer(L"EDIT", Large(adresse), WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+    creer(L"EDIT", Texte(adresse), WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
           IdentifiantAdresse, 12, 60, 376, 24);
     creer(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, IDOK, 308, 96, 80, 28);
     SendMessageW(Message, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
@@ -123,6 +123,6 @@ void MontrerAdresse(HWND proprietaire, std::string_view explication, std::string
 bool (*OuvrirLien)(HWND fenetre, const std::wstring& lien) = &Executer;
 
 void EcrireA(HWND fenetre, std::string_view adresse, std::string_view explication) {
-    if (!OuvrirLien(fenetre, Large(LienCourriel(adresse))))
+    if (!OuvrirLien(fenetre, Texte(LienCourriel(adresse))))
         MontrerAdresse(fenetre, explication, adresse);
 }

@@ -32,7 +32,7 @@ bool Presente(std::string_view famille) {
         return trouvees;
     }();
     // Les noms de familles se comparent sans la casse, comme GDI le fait.
-    const std::wstring nom = Large(famille);
+    const std::wstring nom = Texte(famille);
     for (const std::wstring& f : familles)
         if (CompareStringOrdinal(f.c_str(), int(f.size()), nom.c_str(), int(nom.size()), TRUE) ==
             CSTR_EQUAL)
@@ -57,7 +57,7 @@ HFONT PoliceDe(const Police& police, int ppp) {
     l.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     l.lfQuality = CLEARTYPE_QUALITY;
     l.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    Large(FamilleChoisie(police.Famille, Presente)).copy(l.lfFaceName, LF_FACESIZE - 1);
+    Texte(FamilleChoisie(police.Famille, Presente)).copy(l.lfFaceName, LF_FACESIZE - 1);
     faite = CreateFontIndirectW(&l);
     return faite;
 }

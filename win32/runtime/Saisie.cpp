@@ -80,7 +80,7 @@ void CacherBulle(HWND zone) {
 }
 
 void Prevenir(HWND zone) {
-    const std::wstring texte = Large(MessageSaisieTropLongue);
+    const std::wstring texte = Texte(MessageSaisieTropLongue);
     EDITBALLOONTIP bulle{sizeof bulle, L"", texte.c_str(), TTI_NONE};
     if (!SendMessageW(zone, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)))
         BulleASoi(zone, texte);

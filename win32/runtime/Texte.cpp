@@ -6,7 +6,7 @@
 
 #include "win32/runtime/Win32.h"
 
-std::wstring Large(std::string_view utf8) {
+std::wstring Texte(std::string_view utf8) {
     if (utf8.empty())
         return {};
     const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
@@ -15,7 +15,7 @@ std::wstring Large(std::string_view utf8) {
     return large;
 }
 
-std::string Etroit(std::wstring_view utf16) {
+std::string Utf8(std::wstring_view utf16) {
     if (utf16.empty())
         return {};
     const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,

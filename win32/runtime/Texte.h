@@ -9,5 +9,5 @@
 
 // Le seul passage entre l'UTF-8 du cœur et des tables et l'UTF-16 des fonctions W de Windows.
 // Une suite d'octets invalide devient U+FFFD, un demi-substitut isolé aussi : jamais d'échec.
-std::wstring Large(std::string_view utf8);
-std::string Etroit(std::wstring_view utf16);
+std::wstring Texte(std::string_view utf8);
+std::string Utf8(std::wstring_view utf16);

@@ -179,7 +179,7 @@ void TestAPropos::disposition() {
         QCOMPARE(controle->font().weight(), QFont::Normal);
         QVERIFY(!controle->font().italic());
         QCOMPARE(QFontInfo(controle->font()).family(),
-                 EnFonte(Police{MsSansSerif, points}).family());
+                 CreerPolice(Police{MsSansSerif, points}).family());
     }
     // Par défaut, la couleur du texte du système pour les étiquettes et les boutons.
     const QColor attendu =
@@ -191,8 +191,8 @@ void TestAPropos::textesDansLeursBoites() {
     About* about = FenetreOuverte();
     QVERIFY(about);
     // La police vraiment employée doit être celle choisie, sinon la mesure ci-dessous dit peu.
-    QCOMPARE(QFontInfo(EnFonte(Police{MsSansSerif, 12})).family(),
-             EnFonte(Police{MsSansSerif, 12}).family());
+    QCOMPARE(QFontInfo(CreerPolice(Police{MsSansSerif, 12})).family(),
+             CreerPolice(Police{MsSansSerif, 12}).family());
     const QList<QLabel*> labels = about->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 7);
     for (QLabel* label : labels) {
@@ -220,7 +220,7 @@ void TestAPropos::image() {
     QCOMPARE(picture->frameWidth(), 0);
     QVERIFY(!picture->hasScaledContents());
 
-    const QImage billet = ImageBillet().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage billet = ChargerBillet().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(billet.size(), QSize(140, 149));
     const QImage vu = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(vu.size(), QSize(145, 145));

@@ -6,7 +6,7 @@
 #include "FausseMessagerie.h"
 #include "Fenetres.h"
 #include "Ouverte.h"
-#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Lien.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -174,7 +174,7 @@ QImage Peinte(int quoi) {
     if (quoi == 1) {
         image = about->grab().toImage();
     } else {
-        about->findChild<LienAdresse*>(QStringLiteral("Label5"))->Ouvrir();
+        about->findChild<Lien*>(QStringLiteral("Label5"))->Ouvrir();
         if (auto* message = about->findChild<QMessageBox*>())
             image = message->grab().toImage();
     }

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Suite = Commande::Suite;
+using Suite = LigneCommande::Suite;
 
-Commande Lire(const std::vector<std::string>& options) {
+LigneCommande Lire(const std::vector<std::string>& options) {
     std::vector<const char*> argv{"velquin"};
     for (const std::string& option : options)
         argv.push_back(option.c_str());
@@ -78,7 +78,7 @@ std::string Ligne(const Essai& essai) {
 }
 
 void Verifier(const Essai& essai) {
-    const Commande lue = Lire(essai.Arguments);
+    const LigneCommande lue = Lire(essai.Arguments);
     CHECK(lue.Faire == essai.Faire);
     CHECK(lue.Erreur == (essai.Erreur.empty() ? "" : essai.Erreur + std::string(Renvoi)));
     CHECK(lue.Transmises == essai.Pris);

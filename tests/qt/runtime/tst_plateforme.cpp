@@ -121,7 +121,7 @@ void TestPlateforme::choisir() {
     if (waylandDisplay == QStringLiteral("absolu"))
         waylandDisplay = dossier_.filePath(QStringLiteral("wayland-essai"));
 
-    Commande commande;
+    LigneCommande commande;
     if (plateformeEnOption)
         commande.Transmises.push_back({"platform", "xcb"});
     if (!optionDisplay.isEmpty())

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt/runtime/ChoixParListe.h"
+#include "qt/runtime/ListeUnites.h"
 
 #include "qt/runtime/CadreDeFocus.h"
 #include "qt/runtime/Collage.h"
@@ -15,19 +15,19 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
-ListeNommee::ListeNommee(QWidget* parent)
+ListeDesUnites::ListeDesUnites(QWidget* parent)
     : QComboBox(parent) {
     // La fenêtre surgissante qui porte la liste, quelle que soit la façon dont elle se ferme.
     view()->window()->installEventFilter(this);
     connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ListeNommee::NoterSelection);
+            &ListeDesUnites::NoterSelection);
 }
 
 // Un clic, une flèche ou le survol déplacent l'élément courant de la vue avec sa sélection ;
 // « Toggle » ne fait que sélectionner l'élément, et Qt s'en tient là : c'est ici que cela devient
 // un choix, une fois la modification finie. Qt refuse de défaire la seule sélection d'une liste à
 // choix unique : liste fermée, aucun élément n'est sélectionné, pour que chacun se choisisse.
-void ListeNommee::NoterSelection(const QItemSelection& choisis) {
+void ListeDesUnites::NoterSelection(const QItemSelection& choisis) {
     if (choisis.indexes().isEmpty())
         return;
     bascule_ = choisis.indexes().constFirst();
@@ -43,7 +43,7 @@ void ListeNommee::NoterSelection(const QItemSelection& choisis) {
         Qt::QueuedConnection);
 }
 
-void ListeNommee::ChoisirLeBascule() {
+void ListeDesUnites::ChoisirLeBascule() {
     if (!bascule_.isValid())
         return;
     if (bascule_ == view()->currentIndex() || !view()->selectionModel()->isSelected(bascule_))
@@ -59,7 +59,7 @@ void ListeNommee::ChoisirLeBascule() {
     emit textActivated(itemText(rang));
 }
 
-bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
+bool ListeDesUnites::eventFilter(QObject* objet, QEvent* evenement) {
     // Plus tard : QComboBox cache la liste avant de lire l'élément cliqué. Ni élément courant ni
     // sélection : voir NoterSelection.
     if (evenement->type() == QEvent::Hide && objet == view()->window())
@@ -78,7 +78,7 @@ bool ListeNommee::eventFilter(QObject* objet, QEvent* evenement) {
     return QComboBox::eventFilter(objet, evenement);
 }
 
-void ListeNommee::keyPressEvent(QKeyEvent* evenement) {
+void ListeDesUnites::keyPressEvent(QKeyEvent* evenement) {
     if (isEditable() && CollageSansTexte(evenement)) {
         evenement->accept();
         return;
@@ -86,13 +86,13 @@ void ListeNommee::keyPressEvent(QKeyEvent* evenement) {
     QComboBox::keyPressEvent(evenement);
 }
 
-void ListeNommee::paintEvent(QPaintEvent* evenement) {
+void ListeDesUnites::paintEvent(QPaintEvent* evenement) {
     QComboBox::paintEvent(evenement);
     RenforcerFocus(this, TraitDeFusion(palette()), FaceDeFusion(palette()));
 }
 
-QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne) {
-    auto* liste = Creer<ListeNommee>(fenetre, ligne);
+QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne) {
+    auto* liste = Creer<ListeDesUnites>(fenetre, ligne);
     liste->setEditable(true);
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setCompleter(nullptr);

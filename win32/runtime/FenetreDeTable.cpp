@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "win32/runtime/Feuille.h"
+#include "win32/runtime/FenetreDeTable.h"
 
 #include "forms/Apparence.h"
 #include "forms/Pixels.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-// Les feuilles ouvertes : à zéro, la boucle des messages s'arrête.
+// Les fenêtres de table ouvertes : à zéro, la boucle des messages s'arrête.
 int FeuillesOuvertes = 0;
 
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -32,7 +32,7 @@ void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
     c.hIcon = IconeProgramme(GetSystemMetrics(SM_CXICON));
     c.hIconSm = IconeProgramme(GetSystemMetrics(SM_CXSMICON));
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // Le fond des feuilles et des étiquettes sans couleur : la face des boutons du thème.
+    // Le fond des fenêtres de table et des étiquettes sans couleur : la face des boutons du thème.
     c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     c.lpszClassName = classe;
     RegisterClassExW(&c); // déjà faite pour une seconde fenêtre A Propos : sans effet
@@ -40,18 +40,18 @@ void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
 
 } // namespace
 
-int Feuille::Ouvertes() {
+int FenetreDeTable::Ouvertes() {
     return FeuillesOuvertes;
 }
 
-Feuille::~Feuille() {
+FenetreDeTable::~FenetreDeTable() {
     for (const auto& [couleur, pinceau] : pinceaux_)
         DeleteObject(pinceau);
 }
 
-void Feuille::Creer() {
+void FenetreDeTable::Creer() {
     Enregistrer(classe_, &Procedure);
-    const std::wstring titre = Large(titre_);
+    const std::wstring titre = Texte(titre_);
     // fenetre_ est posée dès WM_NCCREATE, pour les messages qui précèdent le retour.
     if (!CreateWindowExW(0, classe_, titre.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -69,12 +69,12 @@ void Feuille::Creer() {
         if (lignes_[i].Sorte == Genre::Lien)
             AnnoncerCommeLien(controles_[i]);
     }
-    Disposer();
+    PlacerControles();
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-void Feuille::Ordonner() {
+void FenetreDeTable::Ordonner() {
     // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
     // dernier, précédé de l'étiquette qui le nomme : un lecteur d'écran qui ne lit pas le nom
     // donné à la zone la nomme d'après l'étiquette juste avant elle.
@@ -100,7 +100,7 @@ void Feuille::Ordonner() {
         enDernier(&ligne);
 }
 
-void Feuille::Disposer() {
+void FenetreDeTable::PlacerControles() {
     polices_.clear();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
@@ -113,7 +113,7 @@ void Feuille::Disposer() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Feuille::Montrer(int commande) {
+void FenetreDeTable::Montrer(int commande) {
     if (IsIconic(fenetre_))
         ShowWindow(fenetre_, SW_RESTORE);
     else
@@ -122,28 +122,28 @@ void Feuille::Montrer(int commande) {
     BringWindowToTop(fenetre_);
 }
 
-HWND Feuille::Controle(std::string_view nom) const {
+HWND FenetreDeTable::Controle(std::string_view nom) const {
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         if (lignes_[i].Nom == nom)
             return controles_[i];
     return nullptr;
 }
 
-std::size_t Feuille::Rang(HWND controle) const {
+std::size_t FenetreDeTable::Rang(HWND controle) const {
     while (controle && GetParent(controle) != fenetre_)
         controle = GetParent(controle);
     const auto trouve = std::find(controles_.begin(), controles_.end(), controle);
     return controle ? std::size_t(trouve - controles_.begin()) : lignes_.size();
 }
 
-HBRUSH Feuille::Pinceau(COLORREF couleur) {
+HBRUSH FenetreDeTable::Pinceau(COLORREF couleur) {
     auto& pinceau = pinceaux_[couleur];
     if (!pinceau)
         pinceau = CreateSolidBrush(couleur);
     return pinceau;
 }
 
-LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
+LRESULT FenetreDeTable::Colorer(UINT message, HDC dc, HWND controle) {
     const std::size_t rang = Rang(controle);
     if (rang >= lignes_.size() || (!lignes_[rang].CouleurTexte && !lignes_[rang].CouleurFond))
         return DefWindowProcW(fenetre_, message, reinterpret_cast<WPARAM>(dc),
@@ -160,7 +160,7 @@ LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
     return reinterpret_cast<LRESULT>(Pinceau(fond));
 }
 
-void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
+void FenetreDeTable::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     const ::Controle& ligne = lignes_[rang];
     const bool enfonce = (d.itemState & ODS_SELECTED) != 0;
     const bool focus = (d.itemState & ODS_FOCUS) != 0;
@@ -181,7 +181,7 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     SetTextColor(
         dc,
         TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme, face));
-    const std::wstring texte = Large(ligne.Texte);
+    const std::wstring texte = Texte(ligne.Texte);
     RECT zone = d.rcItem;
     if (enfonce)
         OffsetRect(&zone, 1, 1);
@@ -198,11 +198,11 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
         SelectObject(dc, avant);
 }
 
-void Feuille::DessinerImage(std::size_t, const DRAWITEMSTRUCT&) {}
+void FenetreDeTable::DessinerImage(std::size_t, const DRAWITEMSTRUCT&) {}
 
-void Feuille::Echap() {}
+void FenetreDeTable::Echap() {}
 
-void Feuille::Activer(WPARAM w) {
+void FenetreDeTable::Activer(WPARAM w) {
     if (LOWORD(w) == WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus && IsChild(fenetre_, focus))
@@ -217,7 +217,7 @@ void Feuille::Activer(WPARAM w) {
         SetFocus(focus_);
 }
 
-LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
+LRESULT FenetreDeTable::Traiter(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
@@ -250,7 +250,7 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
             const UINT code = lignes_[rang].Sorte == Genre::Bouton && HIWORD(w) == BN_DOUBLECLICKED
                                   ? UINT(BN_CLICKED)
                                   : UINT(HIWORD(w));
-            Commande(rang, code);
+            Notification(rang, code);
         }
         return 0;
     }
@@ -260,7 +260,7 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
     case WM_DPICHANGED: {
         ppp_ = HIWORD(w);
         const auto* propose = reinterpret_cast<const RECT*>(l);
-        Disposer();
+        PlacerControles();
         SetWindowPos(fenetre_, nullptr, propose->left, propose->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
@@ -271,26 +271,27 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(fenetre_, message, w, l);
 }
 
-LRESULT CALLBACK Feuille::Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK FenetreDeTable::Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
-        auto* feuille =
-            static_cast<Feuille*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
-        feuille->fenetre_ = fenetre;
-        SetWindowLongPtrW(fenetre, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(feuille));
+        auto* fenetreDeTable =
+            static_cast<FenetreDeTable*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
+        fenetreDeTable->fenetre_ = fenetre;
+        SetWindowLongPtrW(fenetre, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenetreDeTable));
         ++FeuillesOuvertes;
     }
-    auto* feuille = reinterpret_cast<Feuille*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
-    if (!feuille)
+    auto* fenetreDeTable =
+        reinterpret_cast<FenetreDeTable*>(GetWindowLongPtrW(fenetre, GWLP_USERDATA));
+    if (!fenetreDeTable)
         return DefWindowProcW(fenetre, message, w, l);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(fenetre, GWLP_USERDATA, 0);
         // Une création manquée laisse l'objet à qui l'a demandée.
-        feuille->fenetre_ = nullptr;
-        if (feuille->vivante_)
-            delete feuille;
+        fenetreDeTable->fenetre_ = nullptr;
+        if (fenetreDeTable->vivante_)
+            delete fenetreDeTable;
         if (--FeuillesOuvertes == 0)
             PostQuitMessage(0);
         return DefWindowProcW(fenetre, message, w, l);
     }
-    return feuille->Traiter(message, w, l);
+    return fenetreDeTable->Traiter(message, w, l);
 }

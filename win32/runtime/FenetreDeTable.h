@@ -17,23 +17,23 @@
 // Identifiants.h) placés à la densité de son écran et replacés quand elle change d'écran, leurs
 // polices et couleurs, le focus au premier de l'ordre de tabulation à l'ouverture et rendu à
 // qui l'avait quand elle redevient active. L'objet vit autant que sa fenêtre et part avec
-// elle ; le programme finit quand la dernière feuille est fermée.
-class Feuille {
+// elle ; le programme finit quand la dernière fenêtre de table est fermée.
+class FenetreDeTable {
 public:
     template <std::size_t N, std::size_t M>
-    Feuille(const wchar_t* classe, const Fenetre<N, M>& table)
+    FenetreDeTable(const wchar_t* classe, const Fenetre<N, M>& table)
         : classe_(classe)
         , titre_(table.Titre)
         , client_(table.Client)
         , lignes_(table.Controles)
         , tabulation_(table.Tabulation) {}
-    virtual ~Feuille();
-    Feuille(const Feuille&) = delete;
-    Feuille& operator=(const Feuille&) = delete;
+    virtual ~FenetreDeTable();
+    FenetreDeTable(const FenetreDeTable&) = delete;
+    FenetreDeTable& operator=(const FenetreDeTable&) = delete;
 
     // nullptr si la création a manqué.
     [[nodiscard]] HWND Poignee() const { return fenetre_; }
-    // Les feuilles ouvertes du programme.
+    // Les fenêtres de table ouvertes du programme.
     static int Ouvertes();
     // Montre la fenêtre, la rend à sa taille si elle était réduite, et la met devant.
     void Montrer(int commande = SW_SHOWNORMAL);
@@ -44,18 +44,18 @@ protected:
     [[nodiscard]] HWND Controle(std::string_view nom) const;
 
     // WM_COMMAND d'un contrôle de la table : son rang et le code de notification.
-    virtual void Commande(std::size_t rang, UINT code) = 0;
+    virtual void Notification(std::size_t rang, UINT code) = 0;
     // Échap sur la fenêtre ; rien par défaut.
     virtual void Echap();
     // Un contrôle Image de la table à peindre.
     virtual void DessinerImage(std::size_t rang, const DRAWITEMSTRUCT& dessin);
-    // Les autres messages ; appeler Feuille::Traiter pour ce qui n'est pas traité.
+    // Les autres messages ; appeler FenetreDeTable::Traiter pour ce qui n'est pas traité.
     virtual LRESULT Traiter(UINT message, WPARAM w, LPARAM l);
 
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void Ordonner();
-    void Disposer();
+    void PlacerControles();
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
     [[nodiscard]] std::size_t Rang(HWND controle) const;
     HBRUSH Pinceau(COLORREF couleur);

@@ -9,10 +9,10 @@
 // Une étiquette qui sert de lien : un clic gauche l'ouvre, et au clavier Tab l'atteint,
 // Entrée ou Espace l'ouvre, un cadre de focus la montre. Un clic ne lui donne pas le focus. Le
 // pointeur y est l'icône du programme.
-class LienAdresse : public QLabel {
+class Lien : public QLabel {
     Q_OBJECT
 public:
-    explicit LienAdresse(QWidget* parent = nullptr);
+    explicit Lien(QWidget* parent = nullptr);
     void Ouvrir();
 
 signals:

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt/runtime/LienAdresse.h"
+#include "qt/runtime/Lien.h"
 
 #include "qt/resources/Icone.h"
 #include "qt/runtime/CadreDeFocus.h"
@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-LienAdresse::LienAdresse(QWidget* parent)
+Lien::Lien(QWidget* parent)
     : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
     // Sur l'adresse, le pointeur est l'icône du programme.
@@ -20,16 +20,16 @@ LienAdresse::LienAdresse(QWidget* parent)
     setContentsMargins(3, 0, 0, 0);
 }
 
-void LienAdresse::Ouvrir() {
+void Lien::Ouvrir() {
     emit Ouvert();
 }
 
-void LienAdresse::mouseDoubleClickEvent(QMouseEvent* evenement) {
+void Lien::mouseDoubleClickEvent(QMouseEvent* evenement) {
     DoubleClic = true;
     QLabel::mouseDoubleClickEvent(evenement);
 }
 
-void LienAdresse::mouseReleaseEvent(QMouseEvent* evenement) {
+void Lien::mouseReleaseEvent(QMouseEvent* evenement) {
     // La seconde moitié d'un double clic n'est pas un second clic.
     const bool clic = evenement->button() == Qt::LeftButton && !DoubleClic &&
                       rect().contains(evenement->position().toPoint());
@@ -39,7 +39,7 @@ void LienAdresse::mouseReleaseEvent(QMouseEvent* evenement) {
         Ouvrir();
 }
 
-void LienAdresse::keyPressEvent(QKeyEvent* evenement) {
+void Lien::keyPressEvent(QKeyEvent* evenement) {
     switch (evenement->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -53,7 +53,7 @@ void LienAdresse::keyPressEvent(QKeyEvent* evenement) {
     }
 }
 
-void LienAdresse::paintEvent(QPaintEvent* evenement) {
+void Lien::paintEvent(QPaintEvent* evenement) {
     QLabel::paintEvent(evenement);
     if (!hasFocus())
         return;

@@ -18,10 +18,10 @@ class QWidget;
 // l'élément caché a toujours le focus. Son cadre de focus se voit sous tout thème, comme celui
 // des zones. L'action « Toggle » qu'un lecteur d'écran offre sur un élément choisit celui-ci,
 // comme un clic. Un collage sans texte ne change pas son champ.
-class ListeNommee : public QComboBox {
+class ListeDesUnites : public QComboBox {
     Q_OBJECT
 public:
-    explicit ListeNommee(QWidget* parent = nullptr);
+    explicit ListeDesUnites(QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -39,4 +39,4 @@ private:
 // Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
 // devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe. Son
 // champ porte le nom accessible de la ligne, comme la liste.
-QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne);
+QComboBox* ListeUnites(QWidget* fenetre, const Controle& ligne);
