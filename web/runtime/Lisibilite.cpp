@@ -68,6 +68,11 @@ Rvb FondVisible(val element) {
 void RetoucherTexte(const Controle& ligne, std::string_view fenetre) {
     if (ligne.Texte.empty() && ligne.Sorte != Genre::Etiquette)
         return;
+    const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
+    // Une ligne que la règle ne retouche pas même sans aucun contraste n'est pas lue sur la
+    // page : chaque lecture de style y coûte un calcul de tous les styles, au démarrage.
+    if (RetoucheDuTexte(ligne, 0.0, points) == Retouche::Aucune)
+        return;
     val e = Trouver(Identifiant(fenetre, ligne.Nom));
     if (e.isNull())
         return;
@@ -78,7 +83,6 @@ void RetoucherTexte(const Controle& ligne, std::string_view fenetre) {
     if (!texte)
         return;
     const Rvb fond = FondVisible(e);
-    const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
     switch (RetoucheDuTexte(ligne, Contraste(*texte, fond), points)) {
     case Retouche::Aucune:
         break;
