@@ -7,40 +7,6 @@
 #include <cfloat>
 #include <cmath>
 
-Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
-                 double moisParUnite) noexcept {
-    const double r = tauxMensuel;
-    const double n = nbUnites * moisParUnite;
-    // Un taux de moins l'infini reste un taux impossible, plus bas.
-    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n))
-        return {{}, {}, Echec::TropGrand};
-
-    Montants m;
-    if (n == 0 || mensualite == 0) {
-        // Aucun paiement ne rembourse rien, quel que soit le taux.
-        return m;
-    }
-    // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens.
-    if (1 + r <= 0)
-        return {{}, {}, Echec::TauxImpossible};
-    if (r == 0) {
-        // Un prêt sans intérêts : la limite de la formule quand le taux tend vers 0.
-        m.Capital = mensualite * n;
-    } else {
-        // 1 - 1/(1+r)^n s'annule pour les petits taux, et arrondir 1+r avant la puissance
-        // multiplie son erreur par n : log1p et expm1, sur des mantisses de 64 bits.
-        const long double rl = r;
-        const long double ml = mensualite;
-        const long double nl = n;
-        const long double c = ml * -std::expm1(-nl * std::log1p(rl)) / rl;
-        m.Capital = static_cast<double>(c);
-        m.CoutInterets = static_cast<double>(ml * nl - c);
-    }
-    if (!std::isfinite(m.Capital) || !std::isfinite(m.CoutInterets))
-        return {{}, {}, Echec::TropGrand};
-    return m;
-}
-
 namespace {
 
 // Erreurs relatives : un double lu ou calculé, une opération sur 64 bits, et log1p ou expm1
@@ -63,8 +29,7 @@ bool Trancher(long double v, long double e, GrandEntier& milliemes) noexcept {
     const long long b = std::llround(bas);
     if (b != std::llround(haut))
         return false;
-    constexpr long long milliard = 1'000'000'000'000'000'000;
-    milliemes = {b / milliard, b % milliard};
+    milliemes = {b / Trillion, b % Trillion};
     return true;
 }
 
@@ -78,11 +43,11 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
                   Arrondis& sortie) noexcept {
     const double r = tauxMensuel;
     const double n = nbUnites * moisParUnite;
-    // Une entrée hors des doubles dépasse déjà la limite, comme Evaluer le dit.
-    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n)) {
-        sortie = {{}, {}, Echec::TropGrand};
-        return true;
-    }
+    // Une durée lue mais trop longue une fois en mois (1e308 ans) déborde des doubles : le
+    // calcul exact seul dit si le montant atteint la limite, une mensualité nulle n'en donne
+    // aucun.
+    if (std::isnan(r) || std::isinf(r) || !std::isfinite(mensualite) || !std::isfinite(n))
+        return false;
     if (n == 0 || mensualite == 0) {
         // Des entrées trop petites pour un double donnent des montants bien sous le millième.
         sortie = {};

@@ -14,7 +14,7 @@ sh outils/dependances.sh --tests
 cmake --preset defaut >/dev/null
 cmake --build --preset defaut --target velquin >/dev/null
 
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 demarrer_xvfb "$temp" || exit 1
 
@@ -28,18 +28,8 @@ lancer() {
     xdotool windowfocus --sync "$fenetre"
 }
 
-# Centres des zones en pixels, d'après la disposition de Form1 (15 twips le pixel).
-taper() { # x y texte
-    xdotool mousemove --window "$fenetre" "$1" "$2" click 1
-    xdotool type --delay 20 "$3"
-}
 premier_exemple() { # fichier
-    taper 272 109 5
-    taper 316 149 1000
-    taper 276 181 20
-    xdotool mousemove --window "$fenetre" 340 220 click 1
-    xdotool mousemove --window "$fenetre" 690 10
-    sleep 0.5
+    taper_premier_exemple
     import -window "$fenetre" "$1"
     echo "$1 : $(identify -format '%wx%h' "$1")"
 }

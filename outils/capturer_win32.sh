@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target velquin >/dev/null
 
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 demarrer_xvfb "$temp" || exit 1
 preparer_wine
@@ -25,17 +25,6 @@ fenetre=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Velquin$
 [ -n "$fenetre" ] || { echo "la fenêtre Velquin n'apparaît pas" >&2; exit 1; }
 sleep 1
 
-# Centres des zones en pixels, d'après la disposition de Form1 (15 twips le pixel).
-taper() { # x y texte
-    xdotool mousemove --window "$fenetre" "$1" "$2" click 1
-    sleep 0.2
-    xdotool type --delay 20 "$3"
-}
-taper 272 109 5
-taper 316 149 1000
-taper 276 181 20
-xdotool mousemove --window "$fenetre" 340 220 click 1
-xdotool mousemove --window "$fenetre" 690 10
-sleep 0.5
+taper_premier_exemple
 import -window "$fenetre" docs/velquin-windows.png
 echo "docs/velquin-windows.png : $(identify -format '%wx%h' docs/velquin-windows.png)"

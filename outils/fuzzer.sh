@@ -6,9 +6,10 @@
 
 # Fuzze le cœur de calcul pendant un temps borné (60 s par défaut) ; échoue à la moindre trouvaille.
 #   outils/fuzzer.sh [secondes]
-# Le corpus du dépôt est copié dans build/fuzz : le dépôt reste propre, et le corpus copié
-# s'enrichit d'une exécution à l'autre. Une trouvaille est écrite dans build/fuzz/trouvailles/ ;
-# on la garde ensuite dans tests/fuzz/regressions/ une fois la faute corrigée.
+# Le corpus du dépôt est copié dans build/fuzz/execution/corpus : le dépôt reste propre, et le
+# corpus copié s'enrichit d'une exécution à l'autre. Une trouvaille est écrite dans
+# build/fuzz/execution/trouvailles/ ; on la garde ensuite dans tests/fuzz/regressions/ une fois
+# la faute corrigée.
 set -eu
 cd "$(dirname "$0")/.."
 secondes=${1:-60}

@@ -9,7 +9,7 @@
 # sur un Xvfb à soi, retirés à la fin. Appelé par outils/tester.sh.
 set -eu
 cd "$(dirname "$0")/.."
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 demarrer_xvfb "$temp" || exit 1
 

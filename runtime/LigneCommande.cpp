@@ -91,31 +91,41 @@ const std::string* ValeurTransmise(const Commande& commande, std::string_view no
     return valeur;
 }
 
-std::string TexteAide(std::string_view commande, std::string_view adresse,
-                      std::string_view optionsTransmises) {
+std::string TexteAide(std::string_view commande, std::string_view adresse, const Aide& a) {
     const std::string c(commande);
     std::string aide =
         "Usage : " + c +
         " [options]\n"
         "\n"
-        "Velquin vous dit combien vous pouvez emprunter : vous tapez le taux brut annuel du\n"
-        "marché, la mensualité que vous pouvez payer et la durée du prêt, en années ou en mois,\n"
-        "et il affiche la somme que ces mensualités remboursent et le coût total des intérêts.\n"
+        "Velquin vous dit combien vous pouvez emprunter : vous tapez le taux brut\n"
+        "annuel du marché, la mensualité que vous pouvez payer et la durée du prêt, en\n"
+        "années ou en mois, et il affiche la somme que ces mensualités remboursent et le\n"
+        "coût total des intérêts.\n"
         "\n"
-        "Options :\n"
-        "  -h, --help                  Affiche cette aide et quitte.\n"
-        "  -v, --version               Affiche la version et quitte.\n";
-    if (!optionsTransmises.empty())
-        aide += "\n" + std::string(optionsTransmises);
+        "Options :\n";
+    aide += a.BarreOblique ? "  -h, --help, /?              Affiche cette aide et quitte.\n"
+                           : "  -h, --help                  Affiche cette aide et quitte.\n";
+    aide += "  -v, --version               Affiche la version et quitte.\n";
+    if (!a.OptionsTransmises.empty())
+        aide += "\n" + std::string(a.OptionsTransmises);
     aide += "\n"
             "Les nombres s'écrivent à la française ou avec un point (« 4,5 », « 4.5 »,\n"
             "« 1 000,50 », « 2,5E-2 ») et une zone vide vaut 0.\n"
             "\n"
-            "Codes de sortie : 0 fin normale, aide ou version ; 1 aucun affichage disponible,\n"
+            "Codes de sortie : 0 fin normale, aide ou version ; 1 " +
+            std::string(a.EchecLancement) +
+            ",\n"
             "ou aide et version impossibles à écrire ; 2 erreur d'usage (option inconnue ou\n"
             "argument en trop).\n"
             "\n"
             "Pour écrire aux auteurs : " +
             std::string(adresse) + "\n";
     return aide;
+}
+
+std::string TexteAide(std::string_view commande, std::string_view adresse,
+                      std::string_view optionsTransmises) {
+    Aide aide;
+    aide.OptionsTransmises = optionsTransmises;
+    return TexteAide(commande, adresse, aide);
 }

@@ -51,7 +51,17 @@ Commande LireLigneCommande(int argc, const char* const* argv, std::string_view c
 // nullptr si elle n'apparaît pas.
 const std::string* ValeurTransmise(const Commande& commande, std::string_view nom);
 
-// Le texte de --help, avec sa fin de ligne ; « optionsTransmises » est le paragraphe, avec
-// ses fins de ligne, qui décrit les options de la boîte à outils.
+// Ce qui change d'une édition à l'autre dans le texte de --help.
+struct Aide {
+    // Le paragraphe, avec ses fins de ligne, qui décrit les options de la boîte à outils.
+    std::string_view OptionsTransmises = {};
+    // Ce que dit le code 1 en plus d'une aide impossible à écrire, en 23 caractères au plus
+    // pour tenir en 80 colonnes.
+    std::string_view EchecLancement = "aucun affichage disponible";
+    bool BarreOblique = false; // « /? » demande aussi l'aide (Windows)
+};
+
+// Le texte de --help, avec sa fin de ligne : chaque ligne tient en 80 colonnes.
+std::string TexteAide(std::string_view commande, std::string_view adresse, const Aide& aide);
 std::string TexteAide(std::string_view commande, std::string_view adresse,
                       std::string_view optionsTransmises = {});

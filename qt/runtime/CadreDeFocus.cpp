@@ -4,6 +4,8 @@
 
 #include "qt/runtime/CadreDeFocus.h"
 
+#include "forms/Apparence.h"
+#include "qt/runtime/Couleurs.h"
 #include "qt/runtime/Lisibilite.h"
 
 #include <QPainter>
@@ -60,7 +62,7 @@ QColor AccentDeFocus(const QPalette& palette) {
 }
 
 QColor TraitDesFacesClaires() {
-    return {0x30, 0x30, 0x30};
+    return EnCouleur(Apparence::TraitDeFocus);
 }
 
 void PeindreCadreDeFocus(QPainter& peintre, const QRect& cadre, const TraitsDeFocus& traits) {

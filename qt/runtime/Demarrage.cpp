@@ -4,18 +4,19 @@
 
 #include "qt/runtime/Demarrage.h"
 
-#include "runtime/LigneCommande.h"
 #include "qt/runtime/Francais.h"
 #include "qt/runtime/GardePlateforme.h"
 #include "qt/runtime/OptionsQt.h"
 #include "qt/runtime/Plateforme.h"
 #include "qt/runtime/Texte.h"
+#include "runtime/LigneCommande.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,14 +26,6 @@ namespace {
 bool Ecrire(std::FILE* flux, std::string_view texte) {
     const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
     return std::fflush(flux) == 0 && ecrit;
-}
-
-// Une sortie pleine (/dev/full) ou fermée (>&-) : rien n'a été dit, ce n'est pas un succès.
-int Repondre(std::string_view commande, std::string_view texte) {
-    if (Ecrire(stdout, texte))
-        return 0;
-    Ecrire(stderr, std::string(commande) + " : impossible d'écrire sur la sortie standard.\n");
-    return 1;
 }
 
 // Une fenêtre sans parent (A Propos, par exemple) n'appartient à personne : quand quit()
@@ -53,25 +46,17 @@ char plateformeWayland[] = "wayland";
 
 int Demarrer(int argc, char** argv, const Projet& projet) {
     const Commande commande = LireLigneCommande(argc, argv, projet.Commande, OptionsQt());
-    switch (commande.Faire) {
-    case Commande::Suite::Aide:
-        return Repondre(projet.Commande, TexteAide(projet.Commande, projet.Adresse, AideOptionsQt));
-    case Commande::Suite::Version:
-        return Repondre(projet.Commande,
-                        std::string(projet.Nom) + " " + std::string(projet.Version) + "\n");
-    case Commande::Suite::Erreur:
-        Ecrire(stderr, commande.Erreur + "\n");
-        return 2;
-    case Commande::Suite::Lancer:
-        break;
-    }
+    if (const auto reponse = Repondre(commande, projet, Aide{AideOptionsQt}))
+        return Rendre(*reponse, projet, [](bool surErreur, std::string_view texte) {
+            return Ecrire(surErreur ? stderr : stdout, texte);
+        });
 
     std::vector<char*> arguments(argv, argv + (commande.FinOptions ? argc - 1 : argc));
     const Environnement environnement = LireEnvironnement();
     switch (ChoisirPlateforme(commande, environnement)) {
     case Plateforme::Aucune:
         Ecrire(stderr, std::string(MessageSansAffichage) + "\n");
-        return 1;
+        return SortieEchec;
     case Plateforme::Wayland:
         arguments.insert(arguments.begin() + 1, {optionPlateforme, plateformeWayland});
         break;
@@ -81,14 +66,27 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     int nombre = int(arguments.size());
     arguments.push_back(nullptr);
 
-    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement)));
+    const MessagesEnFrancais messages;
+    const std::string ecran = EcranDemande(commande, environnement);
+    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
+                                                 EcranXLocalRepond(ecran) ? ecran : ""));
     QApplication application(nombre, arguments.data());
+    // linuxfb sans /dev/fb0 démarre sans écran, et Qt s'arrêterait net au show() ; vkkhrdisplay
+    // n'a qu'un écran de principe, que seules des surfaces Vulkan atteignent : la fenêtre n'y
+    // paraîtrait jamais.
+    const QString plateforme = QGuiApplication::platformName();
+    if (QGuiApplication::screens().isEmpty() || !PlateformeDeFenetres(Utf8(plateforme))) {
+        garde.Oublier();
+        Ecrire(stderr, MessageSansEcran(Utf8(plateforme)) + "\n");
+        return 1;
+    }
     garde.Lacher();
     ParlerFrancais(application);
     QApplication::setApplicationName(Texte(projet.Nom));
     QApplication::setApplicationVersion(Texte(projet.Version));
     QGuiApplication::setDesktopFileName(Texte(projet.Bureau));
-    QApplication::setWindowIcon(projet.Icone());
+    // Pas d'icône d'application : chaque fenêtre porte la sienne, et Qt enverrait l'une puis
+    // l'autre au serveur X avant d'afficher la fenêtre.
 
     QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

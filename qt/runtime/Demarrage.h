@@ -4,21 +4,17 @@
 
 #pragma once
 
+#include "runtime/Reponses.h"
+
 #include <memory>
 #include <string_view>
 
-class QIcon;
 class QWidget;
 
-// Ce que le point d'entrée dit à la routine de démarrage. Des fabriques, pas des objets :
-// ni icône ni widget ne peut exister avant la QApplication.
-struct Projet {
-    std::string_view Nom;
-    std::string_view Version;
-    std::string_view Bureau;   // le nom de l'entrée de bureau, sans « .desktop »
-    std::string_view Commande; // le nom de l'exécutable, pour l'aide et les messages
-    std::string_view Adresse;  // où écrire, dit par l'aide
-    QIcon (*Icone)();
+// Ce que le point d'entrée dit à la routine de démarrage. Une fabrique, pas une fenêtre : aucun
+// widget ne peut exister avant la QApplication.
+struct Projet : Identite {
+    std::string_view Bureau; // le nom de l'entrée de bureau, sans « .desktop »
     std::unique_ptr<QWidget> (*FenetreDemarrage)();
 };
 

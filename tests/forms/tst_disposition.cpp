@@ -4,12 +4,16 @@
 
 // Les tables des fenêtres, telles que toute aile les lit : compilées ici sans aucune boîte à
 // outils.
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
 
+#include <algorithm>
+#include <array>
 #include <doctest/doctest.h>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -29,6 +33,19 @@ template <std::size_t N, std::size_t M> void VerifierTable(const Fenetre<N, M>& 
         CHECK(c.Cadre.Haut >= 0);
         CHECK(c.Cadre.Gauche + c.Cadre.Largeur <= table.Client.Largeur);
         CHECK(c.Cadre.Haut + c.Cadre.Hauteur <= table.Client.Hauteur);
+        // Une zone sans nom ne se dit pas : son étiquette ou son nom accessible la nomme.
+        if (c.Sorte == Genre::Zone || c.Sorte == Genre::ListeUnites)
+            CHECK((!c.NommePar.empty() || !c.NomAccessible.empty()));
+        if (!c.NommePar.empty()) {
+            CAPTURE(std::string(c.NommePar));
+            const Controle* etiquette = nullptr;
+            for (const Controle& e : table.Controles)
+                if (e.Nom == c.NommePar)
+                    etiquette = &e;
+            REQUIRE(etiquette);
+            CHECK(etiquette->Sorte == Genre::Etiquette);
+            CHECK(!etiquette->Texte.empty());
+        }
     }
     std::set<std::string_view> ordonnes;
     for (std::string_view nom : table.Tabulation) {
@@ -60,6 +77,81 @@ TEST_CASE("chaque table se tient") {
         CHECK(DispositionAbout::Table.Tabulation.front() == "CommandOK");
         CHECK(Ligne(DispositionAbout::Table.Controles, "Label5").Texte == AdresseContact);
     }
+}
+
+TEST_CASE("le nom que lit un lecteur d'écran vient de la ligne, non de la place des étiquettes") {
+    using enum Genre;
+    // L'étiquette de Zone2 la suit et une autre la précède : l'ordre de la table tromperait.
+    // clang-format off
+    constexpr std::array<Controle, 7> melee{{
+        {"Titre",  Etiquette, {0, 0, 15, 15}, "Titre"},
+        {"Zone2",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label2"},
+        {"Label2", Etiquette, {0, 0, 15, 15}, "Deuxième :"},
+        {"Label3", Etiquette, {0, 0, 15, 15}, "Sans deux-points"},
+        {"Zone3",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label3"},
+        {"Liste",  ListeUnites, {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, "Unités", "Label3"},
+        {"Perdue", Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Absente"},
+    }};
+    // clang-format on
+    struct Cas {
+        const char* Nom;
+        std::span<const Controle> Table;
+        std::string_view Ligne, Attendu, Etiquette;
+    };
+    const auto& form1 = DispositionForm1::Table.Controles;
+    const auto& about = DispositionAbout::Table.Controles;
+    // clang-format off
+    const Cas cas[] = {
+        {"étiquette après la zone",           melee, "Zone2",    "Deuxième",                      "Label2"},
+        {"étiquette sans « : »",              melee, "Zone3",    "Sans deux-points",              "Label3"},
+        {"nom accessible avant l'étiquette",  melee, "Liste",    "Unités",                        "Label3"},
+        {"étiquette absente de la table",     melee, "Perdue",   "",                              ""},
+        {"une étiquette ne se nomme pas",     melee, "Label2",   "",                              ""},
+        {"Pret",                              form1, "Pret",     "Taux du marché en % l'an",      "Label2"},
+        {"Montant",                           form1, "Montant",  "Montant de votre mensualité",   "Label3"},
+        {"Duree",                             form1, "Duree",    "Durée de l'emprunt",            "Label4"},
+        {"Multi",                             form1, "Multi",    "Unité de la durée",             ""},
+        {"Emprunt",                           form1, "Emprunt",  "Je peux emprunter la somme de", "Label5"},
+        {"Cout",                              form1, "Cout",     "Coût total des intérêts",       "Label7"},
+        {"le bouton se nomme par son texte",  form1, "Command1", "",                              ""},
+        {"l'image d'A Propos",                about, "Picture1", "Billet de cent, recto et verso", ""},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto ligne = std::find_if(c.Table.begin(), c.Table.end(),
+                                        [&](const Controle& l) { return l.Nom == c.Ligne; });
+        REQUIRE(ligne != c.Table.end());
+        CHECK(NomPourLecteurs(c.Table, *ligne) == c.Attendu);
+        const Controle* etiquette = EtiquetteDe(c.Table, *ligne);
+        CHECK((etiquette ? etiquette->Nom : std::string_view()) == c.Etiquette);
+    }
+    static_assert(NomPourLecteurs(DispositionForm1::Table.Controles,
+                                  Ligne(DispositionForm1::Table.Controles, "Cout")) ==
+                  "Coût total des intérêts");
+}
+
+TEST_CASE("face enfoncée d'un bouton à face fixe") {
+    struct Cas {
+        const char* Nom;
+        Rvb Face, Enfoncee;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"jaune clair de Command1", EnRvb(DispositionForm1::JauneClair), {221, 221, 166}},
+        {"blanc",                   {255, 255, 255},                     {221, 221, 221}},
+        {"noir reste noir",         {0, 0, 0},                           {0, 0, 0}},
+        {"composantes impaires",    {1, 116, 23},                        {0, 100, 20}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(Apparence::Enfoncee(c.Face) == c.Enfoncee);
+    }
+    // Le bord et le trait du focus se voient sur la face de Command1.
+    const Rvb face = EnRvb(DispositionForm1::JauneClair);
+    CHECK(Contraste(Apparence::BordDeBouton, face) >= 3.0);
+    CHECK(Contraste(Apparence::TraitDeFocus, face) >= 4.5);
 }
 
 TEST_CASE("couleurs des tables") {
@@ -146,4 +238,36 @@ TEST_CASE("familles remplaçantes") {
     CHECK(Remplacante(MsSansSerif) == "Liberation Sans");
     CHECK(Remplacante("Liberation Sans").empty());
     CHECK(Remplacante("arial").empty());
+}
+
+TEST_CASE("famille choisie d'après les familles de la machine") {
+    struct Cas {
+        const char* Nom;
+        std::string_view Famille;
+        std::array<std::string_view, 3> Machine; // ses familles
+        std::string_view Attendue;
+    };
+    constexpr std::string_view Microsoft = "Microsoft Sans Serif", Liberation = "Liberation Sans";
+    const std::array cas{
+        Cas{"Windows : la face TrueType avant la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Microsoft, Arial},
+            Microsoft},
+        Cas{"Windows sans face TrueType : la bitmap",
+            MsSansSerif,
+            {MsSansSerif, Arial},
+            MsSansSerif},
+        Cas{"Wine ou Linux : Liberation Sans", MsSansSerif, {Liberation}, Liberation},
+        Cas{"Arial présente", Arial, {Arial, Liberation}, Arial},
+        Cas{"Arial absente", Arial, {Liberation}, Liberation},
+        Cas{"rien de la table : la famille, au système de choisir", Arial, {"DejaVu Sans"}, Arial},
+        Cas{"famille hors de la table", "Tahoma", {Liberation, Microsoft}, "Tahoma"},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto presente = [&c](std::string_view f) {
+            return std::find(c.Machine.begin(), c.Machine.end(), f) != c.Machine.end();
+        };
+        CHECK(FamilleChoisie(c.Famille, presente) == c.Attendue);
+    }
 }

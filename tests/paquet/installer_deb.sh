@@ -57,7 +57,7 @@ commande=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
     exit 1
 }
 
-. "$(dirname "$0")/../../outils/xvfb.sh"
+. "$(dirname "$0")/../../outils/bac_a_sable.sh"
 demarrer_xvfb "$travail" || { echo "ÉCHEC : pas de serveur X"; exit 1; }
 
 /usr/bin/velquin >"$travail/velquin.journal" 2>&1 &

@@ -4,29 +4,10 @@
 
 #include "tests/win32/Pilote.h"
 
+#include <oleacc.h>
 #include <thread>
 
 using namespace std::chrono_literals;
-
-std::wstring Large(std::string_view utf8) {
-    if (utf8.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring texte(std::size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), texte.data(), n);
-    return texte;
-}
-
-std::string Etroit(std::wstring_view utf16) {
-    if (utf16.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string texte(std::size_t(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), texte.data(), n, nullptr,
-                        nullptr);
-    return texte;
-}
 
 std::wstring CheminWindows(std::string_view chemin) {
     std::wstring resultat = Large(chemin);
@@ -43,7 +24,10 @@ bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds 
     while (!condition()) {
         if (std::chrono::steady_clock::now() > fin)
             return false;
-        std::this_thread::sleep_for(20ms);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
     return true;
 }
@@ -246,4 +230,67 @@ bool Presse(std::wstring_view texte) {
     const bool pose = SetClipboardData(CF_UNICODETEXT, bloc) != nullptr;
     CloseClipboard();
     return pose;
+}
+
+std::wstring NomLu(HWND controle) {
+    // Comme un lecteur d'écran qui suit les événements : sous Wine, l'objet d'un autre programme
+    // ne se demande pas directement en IAccessible.
+    IAccessible* accessible = nullptr;
+    VARIANT soi;
+    VariantInit(&soi);
+    if (FAILED(AccessibleObjectFromEvent(controle, DWORD(OBJID_CLIENT), CHILDID_SELF, &accessible,
+                                         &soi)) ||
+        !accessible)
+        return L"<objet accessible introuvable>";
+    BSTR nom = nullptr;
+    std::wstring lu = SUCCEEDED(accessible->get_accName(soi, &nom)) && nom
+                          ? std::wstring(nom, SysStringLen(nom))
+                          : std::wstring(L"<sans nom>");
+    SysFreeString(nom);
+    VariantClear(&soi);
+    accessible->Release();
+    return lu;
+}
+
+namespace {
+
+std::vector<EcouteDescriptions::Lue> DescriptionsLues;
+
+void CALLBACK DescriptionChangee(HWINEVENTHOOK, DWORD, HWND fenetre, LONG objet, LONG enfant, DWORD,
+                                 DWORD) {
+    IAccessible* accessible = nullptr;
+    VARIANT qui;
+    VariantInit(&qui);
+    std::wstring lue = L"<objet accessible introuvable>";
+    if (SUCCEEDED(
+            AccessibleObjectFromEvent(fenetre, DWORD(objet), DWORD(enfant), &accessible, &qui)) &&
+        accessible) {
+        BSTR description = nullptr;
+        lue = SUCCEEDED(accessible->get_accDescription(qui, &description)) && description
+                  ? std::wstring(description, SysStringLen(description))
+                  : std::wstring();
+        SysFreeString(description);
+        accessible->Release();
+    }
+    VariantClear(&qui);
+    DescriptionsLues.push_back({fenetre, lue});
+}
+
+} // namespace
+
+EcouteDescriptions::EcouteDescriptions(DWORD processus) {
+    DescriptionsLues.clear();
+    // Le processus nommé suffit à écarter le nôtre : avec WINEVENT_SKIPOWNPROCESS, Wine ne
+    // livre plus aucun événement.
+    crochet_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                               nullptr, &DescriptionChangee, processus, 0, WINEVENT_OUTOFCONTEXT);
+}
+
+EcouteDescriptions::~EcouteDescriptions() {
+    if (crochet_)
+        UnhookWinEvent(crochet_);
+}
+
+const std::vector<EcouteDescriptions::Lue>& EcouteDescriptions::Lues() const {
+    return DescriptionsLues;
 }

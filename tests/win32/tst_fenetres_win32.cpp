@@ -7,14 +7,19 @@
 
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
-#include "win32/runtime/Identifiants.h"
+#include "forms/Saisie.h"
 #include "tests/win32/Pilote.h"
+#include "win32/runtime/Identifiants.h"
 
+#include <algorithm>
 #include <array>
+#include <commctrl.h>
+#include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -299,13 +304,97 @@ TEST_CASE("toute modification d'une entrée vide les deux résultats") {
     }
 }
 
-TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
+TEST_CASE("deux appuis à 100 ms l'un de l'autre calculent deux fois") {
+    // Le second clic, au même endroit et bien avant le délai du double-clic, arrive comme un
+    // double-clic sur un bouton que l'on peint soi-même.
+    Ouverte o;
+    o.PremiereLigne();
+    // Le premier des deux appuis ne doit pas, lui, suivre de près celui de l'exemple.
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime()) + 200ms);
+    const auto debut = std::chrono::steady_clock::now();
+    Cliquer(o.Controle("Command1"));
+    // La durée change entre les deux appuis : le second calcul est le seul à la voir.
+    SendMessageW(o.Controle("Duree"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
+    std::this_thread::sleep_until(debut + 100ms);
+    Cliquer(o.Controle("Command1"));
+    CHECK_MESSAGE(o.Resultats("94 281,350", "25 718,650"), o.Montres());
+}
+
+TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-delà") {
     struct Cas {
         const char* Nom;
-        WORD Fin; // la touche qui suit, 0 pour aucune
+        std::size_t Longueur; // zéros suivis d'un 5 : le taux vaut 5
+        bool Garde;
     };
-    const std::array cas{Cas{"suivi d'Entrée", VK_RETURN}, Cas{"suivi de Tab", VK_TAB},
-                         Cas{"sans rien", 0}};
+    // clang-format off
+    const std::array cas{
+        Cas{"40 000 caractères, plus que la limite de Wine", 40'000, true},
+        Cas{"juste la limite", LongueurMaxSaisie, true},
+        Cas{"un de trop", LongueurMaxSaisie + 1, false},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SUBCASE(c.Nom) {
+            Ouverte o;
+            o.Saisir(L"7", L"1000", L"20");
+            std::wstring taux(c.Longueur - 1, L'0');
+            taux += L'5';
+            REQUIRE(Presse(taux));
+            const HWND pret = o.Controle("Pret");
+            Cliquer(pret);
+            Touche('A', {VK_CONTROL});
+            Touche('V', {VK_CONTROL});
+            if (c.Garde) {
+                CHECK_MESSAGE(Attendre([&] { return Texte(pret).size() == c.Longueur; }, 60s),
+                              "gardés : " << Texte(pret).size());
+                // Wine met du temps à redessiner une zone de 100 000 caractères.
+                Cliquer(o.Controle("Command1"));
+                CHECK_MESSAGE(Attendre(
+                                  [&] {
+                                      return o.Lire("Emprunt") == "151 525,313" &&
+                                             o.Lire("Cout") == "88 474,687";
+                                  },
+                                  60s),
+                              o.Montres());
+                continue;
+            }
+            // La bulle de la zone dit pourquoi ; le texte d'avant reste.
+            HWND bulle = nullptr;
+            const bool montree = Attendre([&] {
+                for (HWND b : o.P.Fenetres(TOOLTIPS_CLASSW))
+                    if (Etroit(Texte(b)).find(MessageSaisieTropLongue) != std::string::npos)
+                        bulle = b;
+                return bulle != nullptr;
+            });
+            CHECK_MESSAGE(montree,
+                          "aucune bulle ne dit « " << Nom(MessageSaisieTropLongue) << " »");
+            CHECK(Texte(pret) == L"7");
+            Laisser(o.Form1);
+            CHECK(Texte(pret) == L"7");
+        }
+    }
+}
+
+// Un résultat n'est jamais montré à côté d'une unité qu'il n'a pas comptée : une unité tapée
+// (casse et blancs autour mis à part) est choisie, tout autre texte refuse le calcul.
+TEST_CASE("l'unité tapée dans le champ de Multi est celle du calcul, ou le calcul est refusé") {
+    struct Cas {
+        const char* Nom;
+        const wchar_t* Tape; // remplace le champ ; vide : le champ effacé
+        WORD Fin;            // la touche qui suit, 0 pour aucune
+        std::string_view Emprunt, Cout;
+    };
+    constexpr std::string_view Illisible = "Unité illisible";
+    const std::array cas{
+        Cas{"« Mois » suivi d'Entrée", L"Mois", VK_RETURN, "19 151,108", "848,892"},
+        Cas{"« Mois » suivi de Tab", L"Mois", VK_TAB, "19 151,108", "848,892"},
+        Cas{"« Mois » sans rien", L"Mois", 0, "19 151,108", "848,892"},
+        Cas{"« mois » en minuscules", L"mois", 0, "19 151,108", "848,892"},
+        Cas{"« Année » retapée", L"Année", 0, "151 525,313", "88 474,687"},
+        Cas{"champ effacé", L"", 0, Illisible, ""},
+        Cas{"« Moi »", L"Moi", 0, Illisible, ""},
+        Cas{"« Moisx » suivi de Tab", L"Moisx", VK_TAB, Illisible, ""},
+    };
     for (const Cas& c : cas) {
         SUBCASE(c.Nom) {
             Ouverte o;
@@ -313,28 +402,54 @@ TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
             Cliquer(o.ChampMulti());
             Touche(VK_END);
             Touche(VK_HOME, {VK_SHIFT});
-            Taper(L"Mois");
+            if (*c.Tape)
+                Taper(c.Tape);
+            else
+                Touche(VK_DELETE);
             if (c.Fin)
                 Touche(c.Fin);
-            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == "Mois"; }),
+            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == Etroit(c.Tape); }),
                           "le champ montre « " << o.Lire("Multi") << " »");
-            Laisser(o.Form1);
-            CHECK_MESSAGE(o.Lire("Emprunt") == "151 525,313", "la frappe a vidé les résultats");
+            CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }),
+                          "la frappe n'a pas vidé les résultats : " << o.Montres());
             CHECK(SendMessageW(o.Controle("Multi"), CB_GETCOUNT, 0, 0) == 2);
+            Laisser(o.Form1);
             Cliquer(o.Controle("Command1"));
-            CHECK_MESSAGE(o.Resultats("151 525,313", "88 474,687"),
-                          "la durée compte des mois : " << o.Montres());
+            CHECK_MESSAGE(o.Resultats(c.Emprunt, c.Cout), o.Montres());
         }
     }
 }
 
-TEST_CASE("une frappe dans Multi, Emprunt ou Cout ne touche pas aux autres résultats") {
-    for (const char* nom : {"Multi", "Emprunt", "Cout"}) {
+TEST_CASE("une unité choisie dans la liste après un champ illisible compte") {
+    Ouverte o;
+    o.Saisir(L"5", L"1000", L"20");
+    Cliquer(o.ChampMulti());
+    Touche(VK_END);
+    Touche(VK_HOME, {VK_SHIFT});
+    Taper(L"xyz");
+    Cliquer(o.Controle("Command1"));
+    REQUIRE_MESSAGE(o.Resultats("Unité illisible", ""), o.Montres());
+    // Sans élément égal au champ, la première flèche choisit peut-être « Année » : le champ le
+    // montre et le calcul le compte ; la suivante choisit « Mois ».
+    o.AllerA("Multi");
+    for (int i = 0; i < 2 && o.Lire("Multi") != "Mois"; ++i) {
+        Touche(VK_DOWN);
+        Laisser(o.Form1);
+    }
+    REQUIRE(o.Lire("Multi") == "Mois");
+    CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), "résultats non vidés");
+    Laisser(o.Form1);
+    Cliquer(o.Controle("Command1"));
+    CHECK_MESSAGE(o.Resultats("19 151,108", "848,892"), o.Montres());
+}
+
+TEST_CASE("une frappe dans Emprunt ou Cout ne touche pas à l'autre résultat") {
+    for (const char* nom : {"Emprunt", "Cout"}) {
         SUBCASE(nom) {
             Ouverte o;
             o.PremiereLigne();
             const std::string zone = nom;
-            Cliquer(zone == "Multi" ? o.ChampMulti() : o.Controle(zone));
+            Cliquer(o.Controle(zone));
             Touche(VK_END);
             Taper(L"7");
             Laisser(o.Form1);
@@ -344,6 +459,77 @@ TEST_CASE("une frappe dans Multi, Emprunt ou Cout ne touche pas aux autres résu
                 CHECK(o.Lire("Cout") == "88 474,687");
         }
     }
+}
+
+TEST_CASE("une frappe dans le champ de Multi vide les résultats") {
+    Ouverte o;
+    o.PremiereLigne();
+    Cliquer(o.ChampMulti());
+    Touche(VK_END);
+    Taper(L"7");
+    CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
+}
+
+TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        struct Cas {
+            std::string Nom, Attendu;
+        };
+        const std::array cas{
+            Cas{"Pret", "Taux du marché en % l'an"},
+            Cas{"Montant", "Montant de votre mensualité"},
+            Cas{"Duree", "Durée de l'emprunt"},
+            Cas{"Multi", "Unité de la durée"},
+            Cas{"Emprunt", "Je peux emprunter la somme de"},
+            Cas{"Cout", "Coût total des intérêts"},
+        };
+        Ouverte o;
+        for (const Cas& c : cas) {
+            CAPTURE(c.Nom);
+            CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
+        }
+    }
+    CoUninitialize();
+}
+
+// Ce qu'un lecteur d'écran lit du bouton quand sa description change : les résultats à la
+// pression, plus rien dès qu'une entrée change.
+TEST_CASE("les résultats sont annoncés aux lecteurs d'écran") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        Ouverte o;
+        EcouteDescriptions ecoute(o.P.Identifiant());
+        const HWND bouton = o.Controle("Command1");
+        const auto derniere = [&] {
+            for (auto lue = ecoute.Lues().rbegin(); lue != ecoute.Lues().rend(); ++lue)
+                if (lue->Fenetre == bouton)
+                    return Etroit(lue->Description);
+            return std::string("<aucune>");
+        };
+        const std::string attendue =
+            "Je peux emprunter la somme de : 151 525,313 ; Coût total des intérêts : 88 474,687";
+        o.PremiereLigne();
+        CHECK_MESSAGE(Attendre([&] { return derniere() == attendue; }),
+                      derniere() << " (" << ecoute.Lues().size() << " événements)");
+        // Redemandé, le même résultat se dit encore.
+        const std::size_t avant = ecoute.Lues().size();
+        Cliquer(bouton);
+        CHECK_MESSAGE(
+            Attendre([&] { return ecoute.Lues().size() > avant && derniere() == attendue; }),
+            derniere() << " (" << ecoute.Lues().size() << " événements, " << avant << " avant)");
+        Cliquer(o.Controle("Duree"));
+        Touche(VK_END);
+        Taper(L"0");
+        CHECK_MESSAGE(Attendre([&] { return derniere().empty(); }), derniere());
+        o.AllerA("Pret");
+        Touche(VK_HOME, {VK_SHIFT});
+        Touche(VK_END, {VK_SHIFT});
+        Taper(L"x");
+        Cliquer(bouton);
+        CHECK_MESSAGE(Attendre([&] { return derniere() == "Taux illisible"; }), derniere());
+    }
+    CoUninitialize();
 }
 
 TEST_CASE("Entrée et Espace pressent le bouton qui a le focus, et rien dans une entrée") {
@@ -420,6 +606,131 @@ TEST_CASE("A Propos réduite revient à sa taille et devant au prochain appui") 
     CHECK_MESSAGE(Attendre([&] { return !IsIconic(about); }), "toujours réduite");
     CHECK_MESSAGE(Attendre([&] { return GetForegroundWindow() == about; }), "pas devant");
     CHECK(o.P.Fenetres(ClasseAbout).size() == 1);
+}
+
+namespace {
+
+// La densité que Wine, comme Windows, lit au lancement d'un programme ; remise à la fin.
+class Densite {
+public:
+    explicit Densite(DWORD ppp) {
+        for (std::size_t i = 0; i < Cles.size(); ++i) {
+            DWORD taille = sizeof avant_[i];
+            aAvant_[i] =
+                RegGetValueW(Cles[i].Racine, Cles[i].Chemin, L"LogPixels", RRF_RT_REG_DWORD,
+                             nullptr, &avant_[i], &taille) == ERROR_SUCCESS;
+            Ecrire(i, &ppp);
+        }
+    }
+    ~Densite() {
+        for (std::size_t i = 0; i < Cles.size(); ++i)
+            Ecrire(i, aAvant_[i] ? &avant_[i] : nullptr);
+    }
+    Densite(const Densite&) = delete;
+    Densite& operator=(const Densite&) = delete;
+
+private:
+    struct Cle {
+        HKEY Racine;
+        const wchar_t* Chemin;
+    };
+    static inline const std::array Cles{Cle{HKEY_CURRENT_USER, L"Control Panel\\Desktop"},
+                                        Cle{HKEY_CURRENT_CONFIG, L"Software\\Fonts"}};
+    std::array<DWORD, 2> avant_{};
+    std::array<bool, 2> aAvant_{};
+
+    static void Ecrire(std::size_t i, const DWORD* valeur) {
+        HKEY cle = nullptr;
+        if (RegCreateKeyExW(Cles[i].Racine, Cles[i].Chemin, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &cle, nullptr) != ERROR_SUCCESS)
+            return;
+        if (valeur)
+            RegSetValueExW(cle, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(valeur),
+                           sizeof *valeur);
+        else
+            RegDeleteValueW(cle, L"LogPixels");
+        RegCloseKey(cle);
+    }
+};
+
+// Le rectangle, dans la boîte, de ce qui diffère du fond : le fond est pris au coin bas droit,
+// que le billet, plus haut que large, laisse libre.
+RECT PeintDans(const RECT& ecran) {
+    const int largeur = ecran.right - ecran.left, hauteur = ecran.bottom - ecran.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = largeur;
+    info.bmiHeader.biHeight = -hauteur;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    REQUIRE(image != nullptr);
+    HDC dc = GetDC(nullptr), memoire = CreateCompatibleDC(dc);
+    HGDIOBJ avant = SelectObject(memoire, image);
+    BitBlt(memoire, 0, 0, largeur, hauteur, dc, ecran.left, ecran.top, SRCCOPY);
+    SelectObject(memoire, avant);
+    DeleteDC(memoire);
+    ReleaseDC(nullptr, dc);
+
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const auto pixel = [&](int x, int y) {
+        return pixels[std::size_t(y) * std::size_t(largeur) + std::size_t(x)];
+    };
+    const std::uint32_t fond = pixel(largeur - 1, hauteur - 1);
+    const auto loin = [fond](std::uint32_t p) {
+        for (int decalage : {0, 8, 16})
+            if (std::abs(int((p >> decalage) & 0xFF) - int((fond >> decalage) & 0xFF)) > 24)
+                return true;
+        return false;
+    };
+    RECT peint{largeur, hauteur, 0, 0};
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            if (loin(pixel(x, y))) {
+                peint.left = std::min<LONG>(peint.left, x);
+                peint.top = std::min<LONG>(peint.top, y);
+                peint.right = std::max<LONG>(peint.right, x + 1);
+                peint.bottom = std::max<LONG>(peint.bottom, y + 1);
+            }
+    DeleteObject(image);
+    return peint;
+}
+
+} // namespace
+
+TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
+    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp.
+    constexpr double Proportion = 140.0 / 149.0;
+    for (const DWORD ppp : {96u, 144u}) {
+        SUBCASE(("à " + std::to_string(ppp) + " ppp").c_str()) {
+            const Densite densite(ppp);
+            Ouverte o;
+            const HWND about = o.OuvrirAPropos();
+            REQUIRE(PremierPlan(about));
+            Laisser(about);
+            const Controle& ligne = Ligne(DispositionAbout::Table.Controles, "Picture1");
+            RECT boite{};
+            GetWindowRect(ControleAbout(about, "Picture1"), &boite);
+            const int cote = boite.bottom - boite.top;
+            CAPTURE(cote);
+            REQUIRE_MESSAGE(std::abs(cote - MulDiv(ligne.Cadre.Hauteur, int(ppp), TwipsParPouce)) <=
+                                1,
+                            "la boîte du billet n'est pas à la densité demandée");
+            const RECT peint = PeintDans(boite);
+            CAPTURE(peint.left);
+            CAPTURE(peint.top);
+            CAPTURE(peint.right);
+            CAPTURE(peint.bottom);
+            CHECK(peint.left <= 1);
+            CHECK(peint.top <= 1);
+            // Toute la hauteur de la boîte, et la largeur qui garde les proportions : un billet
+            // rogné garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
+            CHECK(peint.bottom - peint.top >= cote - 2);
+            CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
+        }
+    }
 }
 
 TEST_CASE("A Propos se ferme par Échap et par OK ; Form1 reste, et la suivante est neuve") {

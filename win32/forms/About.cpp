@@ -74,14 +74,14 @@ void About::Label5_Click() {
 void About::DessinerImage(std::size_t rang, const DRAWITEMSTRUCT& d) {
     if (rang != RangDe("Picture1"))
         return;
-    // Le fond de la table, puis l'image telle quelle depuis le coin haut gauche, rognée par
-    // sa boîte.
+    // Le fond de la table, puis l'image à la taille de sa boîte : celle du programme d'origine,
+    // à sa taille depuis le coin haut gauche, y perdait son bas et ne suivait pas la densité.
     const ::Controle& ligne = Table.Controles[rang];
     HBRUSH fond = CreateSolidBrush(GetSysColor(NumeroSysteme(*ligne.CouleurFond)));
     FillRect(d.hDC, &d.rcItem, fond);
     DeleteObject(fond);
     const int sauve = SaveDC(d.hDC);
     IntersectClipRect(d.hDC, d.rcItem.left, d.rcItem.top, d.rcItem.right, d.rcItem.bottom);
-    PeindreBillet(d.hDC, billet_, d.rcItem.left, d.rcItem.top);
+    PeindreBillet(d.hDC, billet_, d.rcItem);
     RestoreDC(d.hDC, sauve);
 }

@@ -8,7 +8,7 @@
 #include "win32/runtime/Win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int commandeAffichage) {
-    const Projet velquin{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact,
+    const Projet velquin{{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact},
                          &Form1::Ouvrir};
     return Demarrer(velquin, commandeAffichage);
 }

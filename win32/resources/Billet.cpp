@@ -6,6 +6,10 @@
 
 #include "win32/resources/Ressources.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 #include <wincodec.h>
 
 namespace {
@@ -21,7 +25,92 @@ template <class I> struct Com {
     I* operator->() const { return p; }
 };
 
+// Les poids d'un filtre triangle, élargi quand l'image rétrécit : chaque pixel d'arrivée fait
+// la moyenne de ceux qu'il couvre (comme le filtre Fant de WIC, que Wine ne connaît pas).
+struct Poids {
+    int Premier;
+    std::vector<float> Valeurs;
+};
+
+std::vector<Poids> Filtre(int depart, int arrivee) {
+    const double echelle = double(arrivee) / depart;
+    const double portee = echelle < 1 ? 1 / echelle : 1;
+    std::vector<Poids> filtre(static_cast<std::size_t>(arrivee));
+    for (int x = 0; x < arrivee; ++x) {
+        const double centre = (x + 0.5) / echelle - 0.5;
+        const int premier = int(std::floor(centre - portee)) + 1;
+        const int dernier = int(std::ceil(centre + portee)) - 1;
+        Poids& p = filtre[std::size_t(x)];
+        p.Premier = premier;
+        double total = 0;
+        for (int i = premier; i <= dernier; ++i) {
+            const double w = std::max(0.0, 1 - std::abs(i - centre) / portee);
+            p.Valeurs.push_back(float(w));
+            total += w;
+        }
+        for (float& w : p.Valeurs)
+            w = float(w / total);
+    }
+    return filtre;
+}
+
+// Une image BGRA 32 bits (alpha prémultiplié, qui se moyenne sans halo) à une autre taille.
+std::vector<BYTE> Reechantillonner(const BYTE* source, int sl, int sh, int dl, int dh) {
+    const auto horizontal = Filtre(sl, dl), vertical = Filtre(sh, dh);
+    const auto borne = [](int i, int n) { return std::size_t(std::clamp(i, 0, n - 1)); };
+    std::vector<float> lignes(std::size_t(sh) * std::size_t(dl) * 4);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < dl; ++x) {
+            const Poids& p = horizontal[std::size_t(x)];
+            for (std::size_t k = 0; k < p.Valeurs.size(); ++k) {
+                const BYTE* pixel =
+                    source + (std::size_t(y) * std::size_t(sl) + borne(p.Premier + int(k), sl)) * 4;
+                for (std::size_t c = 0; c < 4; ++c)
+                    lignes[(std::size_t(y) * std::size_t(dl) + std::size_t(x)) * 4 + c] +=
+                        p.Valeurs[k] * pixel[c];
+            }
+        }
+    std::vector<BYTE> arrivee(std::size_t(dh) * std::size_t(dl) * 4);
+    for (int y = 0; y < dh; ++y) {
+        const Poids& p = vertical[std::size_t(y)];
+        for (int x = 0; x < dl; ++x)
+            for (std::size_t c = 0; c < 4; ++c) {
+                float v = 0;
+                for (std::size_t k = 0; k < p.Valeurs.size(); ++k)
+                    v += p.Valeurs[k] *
+                         lignes[(borne(p.Premier + int(k), sh) * std::size_t(dl) + std::size_t(x)) *
+                                    4 +
+                                c];
+                arrivee[(std::size_t(y) * std::size_t(dl) + std::size_t(x)) * 4 + c] =
+                    BYTE(std::clamp(std::lround(v), 0L, 255L));
+            }
+    }
+    return arrivee;
+}
+
+HBITMAP ImageBGRA(int largeur, int hauteur, void** pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = LONG(largeur);
+    info.bmiHeader.biHeight = -LONG(hauteur); // la première ligne en haut
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
+}
+
 } // namespace
+
+SIZE TailleDansBoite(SIZE image, SIZE boite) {
+    if (image.cx <= 0 || image.cy <= 0 || boite.cx <= 0 || boite.cy <= 0)
+        return {0, 0};
+    // Le côté qui touche la boite la remplit exactement ; l'autre est arrondi au plus près.
+    if (std::int64_t(boite.cx) * image.cy <= std::int64_t(boite.cy) * image.cx)
+        return {boite.cx,
+                std::max(1L, LONG((std::int64_t(image.cy) * boite.cx + image.cx / 2) / image.cx))};
+    return {std::max(1L, LONG((std::int64_t(image.cx) * boite.cy + image.cy / 2) / image.cy)),
+            boite.cy};
+}
 
 HBITMAP ChargerBillet() {
     HMODULE module = GetModuleHandleW(nullptr);
@@ -52,15 +141,8 @@ HBITMAP ChargerBillet() {
         FAILED(conversion->GetSize(&largeur, &hauteur)))
         return nullptr;
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = LONG(largeur);
-    info.bmiHeader.biHeight = -LONG(hauteur); // la première ligne en haut
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
-    HBITMAP billet = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    HBITMAP billet = ImageBGRA(int(largeur), int(hauteur), &pixels);
     if (billet && FAILED(conversion->CopyPixels(nullptr, largeur * 4, largeur * hauteur * 4,
                                                 static_cast<BYTE*>(pixels)))) {
         DeleteObject(billet);
@@ -69,14 +151,28 @@ HBITMAP ChargerBillet() {
     return billet;
 }
 
-void PeindreBillet(HDC dc, HBITMAP billet, int x, int y) {
-    BITMAP b{};
-    if (!billet || !GetObjectW(billet, sizeof b, &b))
+void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite) {
+    DIBSECTION b{};
+    if (!billet || GetObjectW(billet, sizeof b, &b) != sizeof b || !b.dsBm.bmBits)
         return;
+    const SIZE taille = TailleDansBoite({b.dsBm.bmWidth, b.dsBm.bmHeight},
+                                        {boite.right - boite.left, boite.bottom - boite.top});
+    if (taille.cx <= 0 || taille.cy <= 0)
+        return;
+    void* pixels = nullptr;
+    HBITMAP image = ImageBGRA(int(taille.cx), int(taille.cy), &pixels);
+    if (!image)
+        return;
+    const std::vector<BYTE> mise =
+        Reechantillonner(static_cast<const BYTE*>(b.dsBm.bmBits), b.dsBm.bmWidth, b.dsBm.bmHeight,
+                         int(taille.cx), int(taille.cy));
+    std::copy(mise.begin(), mise.end(), static_cast<BYTE*>(pixels));
     HDC memoire = CreateCompatibleDC(dc);
-    HGDIOBJ avant = SelectObject(memoire, billet);
+    HGDIOBJ avant = SelectObject(memoire, image);
     const BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, x, y, b.bmWidth, b.bmHeight, memoire, 0, 0, b.bmWidth, b.bmHeight, melange);
+    AlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx, taille.cy,
+               melange);
     SelectObject(memoire, avant);
     DeleteDC(memoire);
+    DeleteObject(image);
 }

@@ -25,23 +25,42 @@ bool Ecrire(HANDLE sortie, std::string_view texte) {
            ecrits == texte.size();
 }
 
+bool EcrireConsole(std::string_view texte) {
+    HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool ecrit = Utilisable(console) && Ecrire(console, texte);
+    if (console != INVALID_HANDLE_VALUE)
+        CloseHandle(console);
+    return ecrit;
+}
+
+// Un service ou une session sans bureau visible : une boîte n'y serait vue de personne et
+// bloquerait le programme.
+bool BureauVisible() {
+    USEROBJECTFLAGS drapeaux{};
+    HWINSTA station = GetProcessWindowStation();
+    return station &&
+           GetUserObjectInformationW(station, UOI_FLAGS, &drapeaux, sizeof drapeaux, nullptr) &&
+           (drapeaux.dwFlags & WSF_VISIBLE) != 0;
+}
+
 } // namespace
 
-void Afficher(std::string_view texte, bool erreur) {
+bool Afficher(std::string_view titre, std::string_view texte, bool erreur, Secours secours) {
     HANDLE sortie = GetStdHandle(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    if (Utilisable(sortie) && Ecrire(sortie, texte))
-        return;
+    if (Utilisable(sortie))
+        return Ecrire(sortie, texte);
+    if (GetConsoleWindow())
+        return EcrireConsole(texte);
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
-        const bool ecrit = Utilisable(console) && Ecrire(console, texte);
-        if (console != INVALID_HANDLE_VALUE)
-            CloseHandle(console);
+        const bool ecrit = EcrireConsole(texte);
         FreeConsole();
-        if (ecrit)
-            return;
+        return ecrit;
     }
+    if (secours == Secours::Aucun || !BureauVisible())
+        return false;
     const std::wstring large = Large(texte);
-    MessageBoxW(nullptr, large.c_str(), L"Velquin",
+    MessageBoxW(nullptr, large.c_str(), Large(titre).c_str(),
                 MB_OK | (erreur ? MB_ICONERROR : MB_ICONINFORMATION));
+    return true;
 }

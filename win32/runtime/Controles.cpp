@@ -4,9 +4,9 @@
 
 #include "win32/runtime/Controles.h"
 
+#include "forms/Pixels.h"
 #include "win32/runtime/Lien.h"
 #include "win32/runtime/Texte.h"
-#include "forms/Pixels.h"
 
 namespace {
 
@@ -68,16 +68,14 @@ void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police) {
     // celle du champ suit la hauteur de ses éléments, bords en plus, que l'on mesure.
     SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur * 8,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // On corrige ce qui a été demandé, pas ce que relit CB_GETITEMHEIGHT : Wine y ajoute deux
-    // pixels de marge qu'il ajoute encore à la demande suivante.
-    auto demande = SendMessageW(controle, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-    for (int essai = 0; essai < 4; ++essai) {
-        RECT champ{};
-        GetWindowRect(controle, &champ);
-        const int ecart = r.Hauteur - int(champ.bottom - champ.top);
-        if (ecart == 0 || demande + ecart < 1)
-            break;
-        demande += ecart;
-        SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande));
-    }
+    // Le champ a la hauteur de ses éléments plus des bords fixes : une demande connue, une
+    // mesure, et la demande corrigée de l'écart. On part de ce qui a été demandé, pas de ce que
+    // relit CB_GETITEMHEIGHT : Wine y ajoute deux pixels de marge qu'il ajouterait encore.
+    const auto demande = SendMessageW(controle, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande));
+    RECT champ{};
+    GetWindowRect(controle, &champ);
+    const int ecart = r.Hauteur - int(champ.bottom - champ.top);
+    if (ecart != 0 && demande + ecart >= 1)
+        SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande + ecart));
 }

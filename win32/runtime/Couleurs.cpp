@@ -9,7 +9,10 @@
 COLORREF EnCouleur(Couleur valeur) {
     if (CouleurSysteme(valeur))
         return GetSysColor(NumeroSysteme(valeur));
-    const Rvb c = EnRvb(valeur);
+    return EnCouleur(EnRvb(valeur));
+}
+
+COLORREF EnCouleur(Rvb c) {
     return RGB(c.Rouge, c.Vert, c.Bleu);
 }
 

@@ -10,6 +10,7 @@
 // Une couleur de table en COLORREF : &H00BBGGRR& en est déjà un ; une couleur système vient du
 // thème courant, relue à chaque appel.
 COLORREF EnCouleur(Couleur valeur);
+COLORREF EnCouleur(Rvb c);
 
 // La couleur du texte d'une ligne qui se lit sur son fond. Là où une seule des deux couleurs est
 // fixe, l'autre venant du thème (contraste élevé, thème sombre), la paire peut ne pas se lire :

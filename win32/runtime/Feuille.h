@@ -73,7 +73,7 @@ private:
     bool vivante_ = false; // créée : l'objet part avec sa fenêtre
     int ppp_ = 96;
     std::vector<HWND> controles_;
-    std::vector<HFONT> polices_;
+    std::vector<HFONT> polices_; // celles de PoliceDe, gardées par le programme
     std::map<COLORREF, HBRUSH> pinceaux_;
     HWND focus_ = nullptr;
 };

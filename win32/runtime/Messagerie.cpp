@@ -13,25 +13,12 @@
 
 namespace {
 
-// Le dossier de l'exécutable, où la messagerie démarre.
-std::wstring DossierProgramme() {
-    std::wstring chemin(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), DWORD(chemin.size()));
-        if (n < chemin.size()) {
-            chemin.resize(n);
-            break;
-        }
-        chemin.resize(chemin.size() * 2);
-    }
-    const std::size_t barre = chemin.find_last_of(L"\\/");
-    return barre == std::wstring::npos ? std::wstring() : chemin.substr(0, barre);
-}
-
+// Sans dossier de travail, à l'inverse du programme d'origine qui donnait le sien : depuis un
+// dossier de plus de 260 caractères, ShellExecute refuse le lien et dit qu'aucune messagerie
+// n'existe. La messagerie n'a que faire de notre dossier.
 bool Executer(HWND fenetre, const std::wstring& lien) {
-    const std::wstring dossier = DossierProgramme();
     const auto resultat = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(fenetre, L"open", lien.c_str(), L"", dossier.c_str(), SW_SHOWNORMAL));
+        ShellExecuteW(fenetre, L"open", lien.c_str(), L"", nullptr, SW_SHOWNORMAL));
     return resultat > 32;
 }
 

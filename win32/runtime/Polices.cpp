@@ -4,42 +4,51 @@
 
 #include "win32/runtime/Polices.h"
 
-#include "win32/runtime/Texte.h"
 #include "forms/Pixels.h"
+#include "win32/runtime/Texte.h"
 
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
-int CALLBACK Trouvee(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM trouvee) {
-    *reinterpret_cast<bool*>(trouvee) = true;
-    return 0;
+int CALLBACK Ajouter(const LOGFONTW* police, const TEXTMETRICW*, DWORD, LPARAM familles) {
+    reinterpret_cast<std::set<std::wstring>*>(familles)->insert(police->lfFaceName);
+    return 1;
 }
 
-bool Presente(const std::wstring& famille) {
-    LOGFONTW demande{};
-    demande.lfCharSet = DEFAULT_CHARSET;
-    famille.copy(demande.lfFaceName, LF_FACESIZE - 1);
-    bool trouvee = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &demande, &Trouvee, reinterpret_cast<LPARAM>(&trouvee), 0);
-    ReleaseDC(nullptr, dc);
-    return trouvee;
-}
-
-std::wstring Famille(std::string_view famille) {
-    std::wstring nom = Large(famille);
-    if (Presente(nom))
-        return nom;
-    const std::string_view remplacante = Remplacante(famille);
-    if (!remplacante.empty() && Presente(Large(remplacante)))
-        return Large(remplacante);
-    return nom;
+// Les familles de la machine, énumérées une seule fois : chaque recherche coûtait une
+// énumération, et le démarrage en faisait des dizaines.
+bool Presente(std::string_view famille) {
+    static const std::set<std::wstring> familles = [] {
+        std::set<std::wstring> trouvees;
+        LOGFONTW toutes{};
+        toutes.lfCharSet = DEFAULT_CHARSET;
+        HDC dc = GetDC(nullptr);
+        EnumFontFamiliesExW(dc, &toutes, &Ajouter, reinterpret_cast<LPARAM>(&trouvees), 0);
+        ReleaseDC(nullptr, dc);
+        return trouvees;
+    }();
+    // Les noms de familles se comparent sans la casse, comme GDI le fait.
+    const std::wstring nom = Large(famille);
+    for (const std::wstring& f : familles)
+        if (CompareStringOrdinal(f.c_str(), int(f.size()), nom.c_str(), int(nom.size()), TRUE) ==
+            CSTR_EQUAL)
+            return true;
+    return false;
 }
 
 } // namespace
 
-HFONT CreerPolice(const Police& police, int ppp) {
+HFONT PoliceDe(const Police& police, int ppp) {
+    // Une police par famille, taille et densité, gardée jusqu'à la fin du programme : A Propos
+    // rouverte et un changement de densité reprennent celles déjà faites.
+    static std::map<std::tuple<std::string_view, int, int>, HFONT> faites;
+    HFONT& faite = faites[{police.Famille, police.Points, ppp}];
+    if (faite)
+        return faite;
     LOGFONTW l{};
     l.lfHeight = HauteurPolice(police.Points, ppp);
     l.lfWeight = FW_NORMAL;
@@ -48,6 +57,7 @@ HFONT CreerPolice(const Police& police, int ppp) {
     l.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     l.lfQuality = CLEARTYPE_QUALITY;
     l.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    Famille(police.Famille).copy(l.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&l);
+    Large(FamilleChoisie(police.Famille, Presente)).copy(l.lfFaceName, LF_FACESIZE - 1);
+    faite = CreateFontIndirectW(&l);
+    return faite;
 }

@@ -14,7 +14,7 @@ ici=$(dirname "$0")
 
 command -v weston >/dev/null || { echo "weston absent : essai sauté"; exit 77; }
 
-. "$ici/../../../outils/xvfb.sh"
+. "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 chmod 700 "$temp"
 echec() {

@@ -2,7 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lu par les scripts qui ont besoin d'un serveur X à eux, et de Wine : . outils/xvfb.sh
+# Ce qu'il faut aux essais, aux captures et aux bancs pour tourner à l'écart de la machine : un
+# dossier temporaire retiré à la fin, un serveur X virtuel, un préfixe Wine neuf et les variables
+# de Wine. À lire par « . outils/bac_a_sable.sh ».
 
 # preparer_temp : crée un dossier privé dans $temp et pose le piège qui, à la sortie du
 # script, arrête les processus confiés à arreter_a_la_fin puis retire le dossier.
@@ -69,14 +71,42 @@ attendre_fenetre() {
     echec "aucune fenêtre « Velquin » montrée en 30 s"
 }
 
+# variables_wine [PRÉFIXE] : les variables de chaque lancement de Wine, exportées (et WINEPREFIX
+# si PRÉFIXE est donné) : sans menus ni associations sur le bureau de la machine
+# (winemenubuilder), sans Mono ni Gecko à proposer (mscoree, mshtml), sans le bavardage de Wine.
+variables_wine() {
+    if [ $# -gt 0 ]; then
+        WINEPREFIX=$1
+        export WINEPREFIX
+    fi
+    WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+    export WINEDEBUG WINEDLLOVERRIDES
+}
+
 # preparer_wine : après preparer_temp et demarrer_xvfb, un préfixe Wine neuf dans $temp, mis en
-# place une fois (une dizaine de secondes) : sans menus ni associations sur le bureau de la
-# machine (winemenubuilder), sans Mono ni Gecko à proposer (mscoree, mshtml), sans le bavardage
-# de Wine. Son serveur s'arrête à la sortie, avant que le dossier ne disparaisse.
+# place une fois (une dizaine de secondes), avec les variables de variables_wine. Son serveur
+# s'arrête à la sortie, avant que le dossier ne disparaisse.
 preparer_wine() {
-    WINEPREFIX=$temp/wine WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-    export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    variables_wine "$temp/wine"
     trap 'wineserver -k 2>/dev/null || true; finir_temp' EXIT
     wineboot -i >/dev/null 2>&1
     wineserver -w
+}
+
+# Le premier exemple, tapé comme un utilisateur dans la fenêtre $fenetre (après un lancement) :
+# 5 %, 1000 par mois, 20 ans, l'unité restée à Année, puis le bouton pressé et la souris
+# écartée. Les centres des zones en pixels, d'après la disposition de Form1 (15 twips le pixel).
+taper() { # x y texte
+    xdotool mousemove --window "$fenetre" "$1" "$2" click 1
+    # Wine donne le focus un peu après le clic.
+    sleep 0.2
+    xdotool type --delay 20 "$3"
+}
+taper_premier_exemple() {
+    taper 272 109 5
+    taper 316 149 1000
+    taper 276 181 20
+    xdotool mousemove --window "$fenetre" 340 220 click 1
+    xdotool mousemove --window "$fenetre" 690 10
+    sleep 0.5
 }
