@@ -30,7 +30,7 @@ HEBERGE = """<link rel="manifest" href="velquin.webmanifest">
 # dans le script même, sans fetch ni compilation à part ; la fenêtre est prête plus tôt.
 INSTANCIATION = """<script>
 var Module = { instantiateWasm: function (imports, recevoir) {
-  var base64 = document.getElementById('velquin-wasm').textContent, octets;
+  var base64 = document.getElementById('velquin-wasm').content.textContent, octets;
   if (Uint8Array.fromBase64) {
     octets = Uint8Array.fromBase64(base64);
   } else {
