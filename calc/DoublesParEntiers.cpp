@@ -4,10 +4,10 @@
 
 #include "calc/DoublesParEntiers.h"
 
+#include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace par_entiers {
@@ -211,8 +211,7 @@ char* EcrireFixe(char* debut, char* fin, double valeur, int decimales) noexcept 
         }
         if (ecrit.size() > static_cast<std::size_t>(fin - debut))
             return fin;
-        std::memcpy(debut, ecrit.data(), ecrit.size());
-        return debut + ecrit.size();
+        return std::copy(ecrit.begin(), ecrit.end(), debut);
     } catch (...) {
         return fin;
     }
