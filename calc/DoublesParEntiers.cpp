@@ -4,10 +4,10 @@
 
 #include "calc/DoublesParEntiers.h"
 
+#include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace par_entiers {
@@ -61,6 +61,25 @@ double Diviser(const Entier& num, const Entier& den) {
         // q tient en 53 bits (2^53 au plus) : exact en double ; ldexp donne l'infini au-delà.
         return std::ldexp(q.convert_to<double>(), static_cast<int>(-k));
     }
+}
+
+// Les chiffres décimaux de n positif, par tranches de 19 : le str() de Boost passe par les flux
+// et leurs locales, un cinquième du poids de la page web.
+std::string EcrireEntier(Entier n) {
+    constexpr std::uint64_t Tranche = 10'000'000'000'000'000'000ULL;
+    const Entier diviseur = Tranche;
+    std::string chiffres;
+    Entier quotient, reste;
+    do {
+        boost::multiprecision::divide_qr(n, diviseur, quotient, reste);
+        n.swap(quotient);
+        auto tranche = reste.convert_to<std::uint64_t>();
+        for (int i = 0; i < 19; ++i, tranche /= 10)
+            chiffres.push_back(static_cast<char>('0' + tranche % 10));
+    } while (n != 0);
+    while (chiffres.size() > 1 && chiffres.back() == '0')
+        chiffres.pop_back();
+    return {chiffres.rbegin(), chiffres.rend()};
 }
 
 } // namespace
@@ -179,7 +198,7 @@ char* EcrireFixe(char* debut, char* fin, double valeur, int decimales) noexcept 
             if (double_r > den || (double_r == den && (q & 1) != 0))
                 ++q;
         }
-        std::string chiffres = q.str();
+        std::string chiffres = EcrireEntier(q);
         if (chiffres.size() <= static_cast<std::size_t>(decimales))
             chiffres.insert(0, static_cast<std::size_t>(decimales) + 1 - chiffres.size(), '0');
         if (negatif)
@@ -192,8 +211,7 @@ char* EcrireFixe(char* debut, char* fin, double valeur, int decimales) noexcept 
         }
         if (ecrit.size() > static_cast<std::size_t>(fin - debut))
             return fin;
-        std::memcpy(debut, ecrit.data(), ecrit.size());
-        return debut + ecrit.size();
+        return std::copy(ecrit.begin(), ecrit.end(), debut);
     } catch (...) {
         return fin;
     }

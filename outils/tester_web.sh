@@ -6,9 +6,12 @@
 
 # L'édition web : velquin.html et velquin-web/ construits par emscripten (préréglage web), puis
 # ses essais : tables du cœur sous node, la page pilotée dans chromium sans écran, la forme
-# hébergée servie sur 127.0.0.1, le poids de la page. Appelé par outils/tester.sh.
+# hébergée servie sur 127.0.0.1, le poids de la page, et les chiffres de la page comparés à ceux
+# du bureau (l'outil chiffres du préréglage essais). Appelé par outils/tester.sh.
 set -eu
 cd "$(dirname "$0")/.."
-cmake --preset web
+cmake --preset essais >/dev/null
+cmake --build --preset essais --target chiffres
+cmake --preset web -DVELQUIN_CHIFFRES_NATIFS="$(pwd)/build/essais/tests/forms/chiffres"
 cmake --build --preset web
 ctest --test-dir build/web --output-on-failure --timeout 600

@@ -26,12 +26,11 @@ HEBERGE = """<link rel="manifest" href="velquin.webmanifest">
 <script>if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');</script>"""
 
 
-# Le fichier seul : son wasm, incorporé en URI data:, décodé et compilé d'un coup dans le script
-# même, plutôt que par un fetch de cette URI puis une compilation à part ; la fenêtre est prête
-# plus tôt.
+# Le fichier seul : son wasm, en base64 dans la page (assembler.py), décodé et compilé d'un coup
+# dans le script même, sans fetch ni compilation à part ; la fenêtre est prête plus tôt.
 INSTANCIATION = """<script>
 var Module = { instantiateWasm: function (imports, recevoir) {
-  var base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1), octets;
+  var base64 = document.getElementById('velquin-wasm').content.textContent, octets;
   if (Uint8Array.fromBase64) {
     octets = Uint8Array.fromBase64(base64);
   } else {

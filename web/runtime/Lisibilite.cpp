@@ -56,6 +56,11 @@ Rvb FondVisible(val element) {
 void RetoucherTexte(const Controle& ligne, std::string_view fenetre) {
     if (ligne.Texte.empty() && ligne.Sorte != Genre::Etiquette)
         return;
+    const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
+    // Une ligne que la règle ne retouche pas même sans aucun contraste n'est pas lue sur la
+    // page : chaque lecture de style y coûte un calcul de tous les styles, au démarrage.
+    if (RetoucheDuTexte(ligne, 0.0, points) == Retouche::Aucune)
+        return;
     val e = Trouver(Identifiant(fenetre, ligne.Nom));
     if (e.isNull())
         return;
@@ -66,7 +71,6 @@ void RetoucherTexte(const Controle& ligne, std::string_view fenetre) {
     if (!texte)
         return;
     const Rvb fond = FondVisible(e);
-    const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
     const Rvb lisible = TexteLisible(ligne, *texte, fond, points);
     if (lisible != *texte)
         Style(e, "color", EnCss(lisible));
