@@ -5,7 +5,7 @@
 #include "calc/Calculateur.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
-#include "calc/Conversions.h"
+#include "calc/Lecture.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -53,8 +53,11 @@ BENCHMARK(Bouton);
 
 // Le calcul exact d'un prêt courant, tranché dès 192 bits.
 void Exact192(benchmark::State& etat) {
+    const Decimal taux = LireSaisie("4,5", Suffixe::Aucun).Nombre;
+    const Decimal mensualite = LireSaisie("800", Suffixe::Aucun).Nombre;
+    const Decimal duree = LireSaisie("15", Suffixe::Aucun).Nombre;
     for (auto _ : etat) {
-        auto a = ArrondirExact("4.5", "800", "15", 12);
+        auto a = ArrondirExact(taux, mensualite, duree, 12);
         benchmark::DoNotOptimize(a);
     }
 }
@@ -87,6 +90,52 @@ void BoutonTauxNulDemi(benchmark::State& etat) {
     }
 }
 BENCHMARK(BoutonTauxNulDemi)->Unit(benchmark::kMicrosecond);
+
+// Un appui quand la mensualité compte `chiffres` chiffres significatifs, à 10^-chiffres sous
+// un demi-millième à 12 % sur un mois : ni les doubles ni 192 bits ne tranchent.
+void BoutonPresDuDemi(benchmark::State& etat) {
+    const auto chiffres = static_cast<std::size_t>(etat.range(0));
+    Calculateur c;
+    c.ChangerTaux("12");
+    c.ChangerMensualite("0,000504" + std::string(chiffres - 3, '9'));
+    c.ChangerDuree("1");
+    c.ChoisirUnite("Mois");
+    for (auto _ : etat) {
+        auto r = c.Calculer();
+        benchmark::DoNotOptimize(r);
+    }
+    etat.SetLabel(c.Calculer().Emprunt);
+}
+BENCHMARK(BoutonPresDuDemi)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Au taux nul, un demi-millième suivi de `zeros` zéros puis d'un 1 : les doubles y voient un
+// demi, le calcul exact tranche sur les mille premiers chiffres.
+void BoutonTauxNulPresDuDemi(benchmark::State& etat) {
+    const auto zeros = static_cast<std::size_t>(etat.range(0));
+    Calculateur c;
+    c.ChangerTaux("0");
+    c.ChangerMensualite("0,0005" + std::string(zeros, '0') + "1");
+    c.ChangerDuree("1");
+    c.ChoisirUnite("Mois");
+    for (auto _ : etat) {
+        auto r = c.Calculer();
+        benchmark::DoNotOptimize(r);
+    }
+    etat.SetLabel(c.Calculer().Emprunt);
+}
+BENCHMARK(BoutonTauxNulPresDuDemi)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Une frappe dans une mensualité de `chiffres` chiffres : sa lecture entière.
+void FrappeLongue(benchmark::State& etat) {
+    const auto chiffres = static_cast<std::size_t>(etat.range(0));
+    const std::string texte = "0,000504" + std::string(chiffres - 3, '9');
+    Calculateur c;
+    for (auto _ : etat) {
+        c.ChangerMensualite(texte);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(FrappeLongue)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Combien de prêts courants les doubles tranchent : taux de 0,01 à 15 % au centième,
 // mensualités de 50 à 10 000 au centime, de 1 à 40 ans ou de 1 à 480 mois.

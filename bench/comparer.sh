@@ -33,13 +33,17 @@ mesurer() { # programme fichier : un lancement, ajoute « microsecondes kiloocte
     echo "$(((fin - debut) / 1000)) $pic" >>"$2"
 }
 
-mediane() { # fichier colonne
-    sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# quantile fichier colonne q : le quantile q (0,5 la médiane, 0,25 le quartile inférieur),
+# interpolé entre les deux valeurs qui l'encadrent.
+quantile() {
+    sort -n -k "$2" "$1" | awk -v c="$2" -v q="$3" '{ v[NR] = $c } END {
+        r = 1 + (NR - 1) * q; i = int(r); print v[i] + (r - i) * (v[i + 1] - v[i]) }'
 }
+mediane() { quantile "$1" "$2" 0.5; }
 
 # comparer TOURS VELQUIN PLANCHER TITRE VISÉE : un lancement de chaque pour chauffer, puis TOURS
-# de chaque en alternant lequel passe d'abord ; les médianes et leur rapport.
+# de chaque en alternant lequel passe d'abord ; médianes, quartiles inférieurs du temps (moins
+# sensibles à une machine occupée, qui ne fait que ralentir) et leurs rapports.
 comparer() {
     mesurer "$2" "$temp/echauffement"
     mesurer "$3" "$temp/echauffement"
@@ -53,12 +57,15 @@ comparer() {
         fi
     done
     tv=$(mediane "$temp/velquin" 1) tp=$(mediane "$temp/plancher" 1)
+    qv=$(quantile "$temp/velquin" 1 0.25) qp=$(quantile "$temp/plancher" 1 0.25)
     mv=$(mediane "$temp/velquin" 2) mp=$(mediane "$temp/plancher" 2)
-    awk -v n="$1" -v titre="$4" -v visee="$5" -v tv="$tv" -v tp="$tp" -v mv="$mv" -v mp="$mp" 'BEGIN {
-        printf "%smédianes sur %d lancements chacun\n", titre, n
-        printf "%-10s %12s %14s\n", "", "démarrage", "mémoire max"
-        printf "%-10s %9.1f ms %11.1f Mo\n", "velquin", tv / 1000, mv / 1024
-        printf "%-10s %9.1f ms %11.1f Mo\n", "plancher", tp / 1000, mp / 1024
-        printf "rapport du temps %.3f ; écart de mémoire %+.1f Mo%s\n", tv / tp, (mv - mp) / 1024, visee
+    awk -v n="$1" -v titre="$4" -v visee="$5" -v tv="$tv" -v tp="$tp" -v qv="$qv" -v qp="$qp" \
+        -v mv="$mv" -v mp="$mp" 'BEGIN {
+        printf "%s%d lancements de chacun, alternés\n", titre, n
+        printf "%-10s %17s %17s %14s\n", "", "démarrage médian", "quartile inf.", "mémoire max"
+        printf "%-10s %14.1f ms %14.1f ms %11.1f Mo\n", "velquin", tv / 1000, qv / 1000, mv / 1024
+        printf "%-10s %14.1f ms %14.1f ms %11.1f Mo\n", "plancher", tp / 1000, qp / 1000, mp / 1024
+        printf "rapport du temps %.3f au quartile inférieur, %.3f en médiane ; écart de mémoire %+.1f Mo%s\n",
+            qv / qp, tv / tp, (mv - mp) / 1024, visee
     }'
 }

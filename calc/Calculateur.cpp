@@ -4,11 +4,11 @@
 
 #include "calc/Calculateur.h"
 
-#include "calc/Affichage.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
+#include "calc/Lecture.h"
+#include "calc/MotifMontant.h"
 #include "calc/Unites.h"
-#include "calc/Conversions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,27 +28,16 @@ constexpr Suffixe SuffixeDeLaDuree = Suffixe::Aucun;
 } // namespace
 
 void Calculateur::ChangerTaux(std::string_view texte) {
-    tauxTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, SuffixeDuTaux);
-    tauxAnnuel_ = lu.Valeur;
-    tauxAmbigu_ = lu.Ambigu;
-    tauxMensuel_ = tauxAnnuel_ / 1200;
+    taux_ = LireSaisie(texte, SuffixeDuTaux);
+    tauxMensuel_ = taux_.Valeur / 1200;
 }
 
 void Calculateur::ChangerMensualite(std::string_view texte) {
-    mensualiteTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, SuffixeDeLaMensualite);
-    mensualite_ = lu.Valeur;
-    mensualiteAmbigue_ = lu.Ambigu;
-    mensualiteMinuscule_ = lu.Minuscule;
+    mensualite_ = LireSaisie(texte, SuffixeDeLaMensualite);
 }
 
 void Calculateur::ChangerDuree(std::string_view texte) {
-    dureeTexte_.assign(texte);
-    const Lecture lu = LireSaisie(texte, SuffixeDeLaDuree);
-    nbUnites_ = lu.Valeur;
-    dureeAmbigue_ = lu.Ambigu;
-    dureeMinuscule_ = lu.Minuscule;
+    duree_ = LireSaisie(texte, SuffixeDeLaDuree);
 }
 
 void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
@@ -59,32 +48,40 @@ void Calculateur::ChoisirUnite(std::string_view texte) noexcept {
 }
 
 Resultats Calculateur::Calculer() const {
-    if (std::isnan(tauxAnnuel_))
-        return Refus(tauxAmbigu_ ? Message::TauxAmbigu : Message::TauxIllisible);
-    if (std::isnan(mensualite_))
-        return Refus(mensualiteAmbigue_ ? Message::MensualiteAmbigue
+    if (std::isnan(taux_.Valeur))
+        return Refus(taux_.Ambigu ? Message::TauxAmbigu : Message::TauxIllisible);
+    if (std::isnan(mensualite_.Valeur))
+        return Refus(mensualite_.Ambigu ? Message::MensualiteAmbigue
                                         : Message::MensualiteIllisible);
-    if (std::isnan(nbUnites_))
-        return Refus(dureeAmbigue_ ? Message::DureeAmbigue : Message::DureeIllisible);
+    if (std::isnan(duree_.Valeur))
+        return Refus(duree_.Ambigu ? Message::DureeAmbigue : Message::DureeIllisible);
 
     Arrondis a;
-    const bool vite = ArrondirVite(tauxMensuel_, mensualite_, nbUnites_, moisParUnite_, a);
-    // Le chemin rapide prend un zéro pour un zéro tapé ; il ne tranche alors qu'une entrée hors
-    // des doubles, qui passe la limite avant tout.
-    const bool zeroDouteux = mensualiteMinuscule_ || dureeMinuscule_;
-    if (!vite || (zeroDouteux && a.Raison != Echec::TropGrand))
-        a = ArrondirExact(LireDecimales(tauxTexte_, SuffixeDuTaux),
-                          LireDecimales(mensualiteTexte_, SuffixeDeLaMensualite),
-                          LireDecimales(dureeTexte_, SuffixeDeLaDuree), moisParUnite_);
+    // Lecture::HorsDesDoubles : le calcul exact seul prend ces nombres.
+    const bool horsDesDoubles =
+        taux_.HorsDesDoubles || mensualite_.HorsDesDoubles || duree_.HorsDesDoubles;
+    if (horsDesDoubles ||
+        !ArrondirVite(tauxMensuel_, mensualite_.Valeur, duree_.Valeur, moisParUnite_, a))
+        a = ArrondirExact(taux_.Nombre, mensualite_.Nombre, duree_.Nombre, moisParUnite_);
     switch (a.Raison) {
     case Echec::TauxImpossible:
         return Refus(Message::TauxImpossible);
     case Echec::TropGrand:
         return Refus(Message::TropGrand);
+    case Echec::TropLong:
+        // La première zone que le calcul exact a dû couper, ou dont l'exposant est saturé.
+        if (TropLongPourLeCalcul(taux_.Nombre))
+            return Refus(Message::TauxTropLong);
+        if (TropLongPourLeCalcul(mensualite_.Nombre))
+            return Refus(Message::MensualiteTropLongue);
+        return Refus(Message::DureeTropLongue);
+    case Echec::Incertain:
+        return Refus(Message::ArrondiIncertain);
     case Echec::Aucun:
         break;
     }
     // Les arrondis sont en millièmes.
-    static_assert(Affichage.Decimales() == 3);
-    return {FormaterArrondi(a.Capital, Affichage), FormaterArrondi(a.CoutInterets, Affichage)};
+    static_assert(MotifMontant.Decimales() == 3);
+    return {FormaterArrondi(a.Capital, MotifMontant),
+            FormaterArrondi(a.CoutInterets, MotifMontant)};
 }

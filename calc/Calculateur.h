@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "calc/Lecture.h"
 #include "calc/Unites.h"
 
 #include <string>
@@ -20,6 +21,14 @@ inline constexpr std::string_view UniteIllisible = "Unité illisible";
 inline constexpr std::string_view TauxAmbigu = "Taux ambigu";
 inline constexpr std::string_view MensualiteAmbigue = "Mensualité ambiguë";
 inline constexpr std::string_view DureeAmbigue = "Durée ambiguë";
+// Plus de 1000 chiffres significatifs, si près d'un demi-millième que les 1000 premiers ne
+// suffisent pas à trancher.
+inline constexpr std::string_view TauxTropLong = "Taux trop long";
+inline constexpr std::string_view MensualiteTropLongue = "Mensualité trop longue";
+inline constexpr std::string_view DureeTropLongue = "Durée trop longue";
+// Un montant si près d'un demi-millième que le calcul exact n'a pu ni le trancher ni prouver
+// qu'il en est un.
+inline constexpr std::string_view ArrondiIncertain = "Arrondi incertain";
 inline constexpr std::string_view TauxImpossible = "Taux impossible";
 inline constexpr std::string_view TropGrand = "Résultat trop grand";
 } // namespace Message
@@ -44,31 +53,23 @@ public:
 
     [[nodiscard]] Resultats Calculer() const;
 
-    [[nodiscard]] double TauxAnnuel() const noexcept { return tauxAnnuel_; }
+    [[nodiscard]] double TauxAnnuel() const noexcept { return taux_.Valeur; }
     [[nodiscard]] double TauxMensuel() const noexcept { return tauxMensuel_; }
-    [[nodiscard]] double Mensualite() const noexcept { return mensualite_; }
-    [[nodiscard]] double NbUnites() const noexcept { return nbUnites_; }
+    [[nodiscard]] double Mensualite() const noexcept { return mensualite_.Valeur; }
+    [[nodiscard]] double NbUnites() const noexcept { return duree_.Valeur; }
     [[nodiscard]] double MoisParUnite() const noexcept { return moisParUnite_; }
-    [[nodiscard]] const std::string& TexteTaux() const noexcept { return tauxTexte_; }
-    [[nodiscard]] const std::string& TexteMensualite() const noexcept { return mensualiteTexte_; }
-    [[nodiscard]] const std::string& TexteDuree() const noexcept { return dureeTexte_; }
+    // Les nombres tels que tapés, sans perte.
+    [[nodiscard]] const Decimal& NombreTaux() const noexcept { return taux_.Nombre; }
+    [[nodiscard]] const Decimal& NombreMensualite() const noexcept { return mensualite_.Nombre; }
+    [[nodiscard]] const Decimal& NombreDuree() const noexcept { return duree_.Nombre; }
 
 private:
-    // Une zone illisible ou ambiguë garde un NaN jusqu'à la prochaine saisie.
-    double tauxAnnuel_ = 0;
+    // Chaque zone lue : sa valeur en double (un NaN pour une zone illisible ou ambiguë,
+    // jusqu'à la prochaine saisie) et le nombre tapé, que le calcul exact reprend quand les
+    // doubles ne suffisent pas à trancher un arrondi.
+    Lecture taux_{0};
+    Lecture mensualite_{0};
+    Lecture duree_{0};
     double tauxMensuel_ = 0;
-    double mensualite_ = 0;
-    double nbUnites_ = 0;
     double moisParUnite_ = Unites.front().MoisParUnite;
-    // Les textes tapés : quand les doubles ne suffisent pas à trancher un arrondi, le calcul
-    // reprend de leurs décimales.
-    std::string tauxTexte_;
-    std::string mensualiteTexte_;
-    std::string dureeTexte_;
-    bool tauxAmbigu_ = false;
-    bool mensualiteAmbigue_ = false;
-    bool dureeAmbigue_ = false;
-    // Une mensualité ou une durée lue 0 mais tapée non nulle : un taux impossible le reste.
-    bool mensualiteMinuscule_ = false;
-    bool dureeMinuscule_ = false;
 };

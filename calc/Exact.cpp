@@ -8,84 +8,31 @@
 #include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
 
 namespace mp = boost::multiprecision;
 using Entier = mp::cpp_int;
+using Rationnel = mp::cpp_rational;
 
-// ±Chiffres × 10^Exposant, Chiffres sans zéro de tête ni de queue ; vide pour zéro.
-struct Decimal {
-    bool Negatif = false;
-    std::string Chiffres;
-    std::int64_t Exposant = 0;
-};
-
-// Au-delà, un nombre tapé est hors des doubles (ArrondirVite l'a refusé) ou si petit que seul
-// son signe compte encore : le borner ne change aucun arrondi et garde les calculs finis.
-constexpr std::int64_t ExposantMax = 1'000'000'000;
-
-Decimal Decouper(std::string_view ecrit) {
-    Decimal d;
-    if (ecrit.starts_with('-')) {
-        d.Negatif = true;
-        ecrit.remove_prefix(1);
-    }
-    const auto e = ecrit.find('e');
-    std::int64_t exposant = 0;
-    if (e != std::string_view::npos) {
-        std::string_view puissance = ecrit.substr(e + 1);
-        const bool negative = puissance.starts_with('-');
-        if (negative)
-            puissance.remove_prefix(1);
-        for (char c : puissance)
-            if (exposant < ExposantMax)
-                exposant = exposant * 10 + (c - '0');
-        if (negative)
-            exposant = -exposant;
-        ecrit = ecrit.substr(0, e);
-    }
-    bool decimales = false;
-    for (char c : ecrit) {
-        if (c == '.') {
-            decimales = true;
-            continue;
-        }
-        if (decimales)
-            --exposant;
-        if (c != '0' || !d.Chiffres.empty())
-            d.Chiffres.push_back(c);
-    }
-    while (!d.Chiffres.empty() && d.Chiffres.back() == '0') {
-        d.Chiffres.pop_back();
-        ++exposant;
-    }
-    // Un zéro n'a ni signe ni exposant : « -0,000e308 » est le même zéro que « 0 ».
-    if (d.Chiffres.empty())
-        return {};
-    if (exposant > ExposantMax)
-        exposant = ExposantMax;
-    if (exposant < -ExposantMax)
-        exposant = -ExposantMax;
-    d.Exposant = exposant;
-    return d;
+Entier EntierDe(const Decimal& d) {
+    return d.Chiffres.empty() ? Entier(0) : Entier(d.Chiffres);
 }
 
 Entier Puissance10(std::int64_t n) {
     return mp::pow(Entier(10), static_cast<unsigned>(n));
 }
 
-constexpr std::int64_t Milliard = 1'000'000'000'000'000'000;
-
 // Un entier de moins de 10^24, en deux parties ; faux à la limite.
 bool Partager(bool negatif, const Entier& grandeur, GrandEntier& sortie) {
-    if (grandeur >= Entier(LimiteHaute) * Milliard)
+    if (grandeur >= Entier(LimiteHaute) * Trillion)
         return false;
-    const auto haut = static_cast<std::int64_t>(grandeur / Milliard);
-    const auto bas = static_cast<std::int64_t>(grandeur % Milliard);
+    const auto haut = static_cast<std::int64_t>(grandeur / Trillion);
+    const auto bas = static_cast<std::int64_t>(grandeur % Trillion);
     sortie = negatif ? GrandEntier{-haut, -bas} : GrandEntier{haut, bas};
     return true;
 }
@@ -121,59 +68,244 @@ bool AuMoins1200(const Decimal& a) {
     return chiffres >= 1200 * Puissance10(-a.Exposant);
 }
 
+// Au-delà, les rationnels exacts d'un nombre tapé dépasseraient 10 000 chiffres.
+constexpr std::int64_t ExposantRationnel = 9000;
+
+std::optional<Rationnel> RationnelDe(const Decimal& d) {
+    if (d.Exposant > ExposantRationnel || d.Exposant < -ExposantRationnel)
+        return std::nullopt;
+    const Entier chiffres = EntierDe(d);
+    Rationnel q = d.Exposant >= 0 ? Rationnel(chiffres * Puissance10(d.Exposant))
+                                  : Rationnel(chiffres, Puissance10(-d.Exposant));
+    return d.Negatif ? Rationnel(-q) : q;
+}
+
+// Les entrées en rationnels exacts : r = A / 1200, m, n = D × mois.
+struct Exactes {
+    Rationnel r, m, n;
+};
+
+std::optional<Exactes> EnRationnels(const Decimal& taux, const Decimal& mensualite,
+                                    const Decimal& duree, double moisParUnite) {
+    const auto mois = static_cast<std::int64_t>(moisParUnite);
+    if (static_cast<double>(mois) != moisParUnite)
+        return std::nullopt;
+    const auto a = RationnelDe(taux);
+    const auto m = RationnelDe(mensualite);
+    const auto d = RationnelDe(duree);
+    if (!a || !m || !d)
+        return std::nullopt;
+    return Exactes{*a / 1200, *m, *d * mois};
+}
+
+// La racine q-ième entière de a >= 2, arrondie en dessous, q >= 2 au plus le nombre de bits de
+// a : Newton par au-dessus, depuis une estimation en long double à 2^-50 près.
+Entier Racine(const Entier& a, unsigned q) {
+    const unsigned bits = mp::msb(a);
+    const unsigned decale = bits > 62 ? bits - 62 : 0;
+    const auto tete = static_cast<std::uint64_t>(a >> decale);
+    const long double log2t = (decale + std::log2(static_cast<long double>(tete))) / q;
+    Entier x;
+    if (log2t < 60) {
+        x = static_cast<std::uint64_t>(std::exp2(log2t)) + 2;
+    } else {
+        const auto e = static_cast<unsigned>(log2t) - 59;
+        x = Entier(static_cast<std::uint64_t>(std::exp2(log2t - e))) << e;
+        x += (x >> 50) + 2;
+    }
+    for (;;) {
+        const Entier y = ((q - 1) * x + a / mp::pow(x, q - 1)) / q;
+        if (y >= x)
+            return x;
+        x = y;
+    }
+}
+
+// B^P = Y^Q, pour B, Y >= 1 et P, Q premiers entre eux : alors B = t^Q et Y = t^P. Les tailles
+// sont d'abord comparées : rien ne s'élève au-delà de celle de B ou de Y.
+bool PuissancesEgales(const Entier& b, const Entier& p, const Entier& y, const Entier& q) {
+    if (b == 1 || y == 1)
+        return b == y;
+    const Entier bitsB = mp::msb(b) + 1;
+    const Entier bitsY = mp::msb(y) + 1;
+    if (q > bitsB || p > bitsY)
+        return false;
+    const auto qu = static_cast<unsigned>(q);
+    const auto pu = static_cast<unsigned>(p);
+    const Entier t = qu == 1 ? b : Racine(b, qu);
+    if (t < 2 || mp::pow(t, qu) != b)
+        return false;
+    if (static_cast<std::uint64_t>(mp::msb(t)) * pu > mp::msb(y))
+        return false;
+    return mp::pow(t, pu) == y;
+}
+
+// (1 + r)^-n vaut-il exactement x ? Avec n = p/q : (1 + r)^-p = x^q, chaque côté irréductible.
+bool PuissanceVaut(const Rationnel& base, const Rationnel& n, const Rationnel& x) {
+    if (base <= 0 || x <= 0)
+        return false;
+    const Entier p = mp::numerator(n);
+    const Entier q = mp::denominator(n);
+    const Entier grandeurP = p < 0 ? Entier(-p) : p;
+    // (bn / bd)^-p = bd^p / bn^p pour p > 0.
+    const Entier haut = p > 0 ? mp::denominator(base) : mp::numerator(base);
+    const Entier bas = p > 0 ? mp::numerator(base) : mp::denominator(base);
+    if (p == 0)
+        return x == 1;
+    return PuissancesEgales(haut, grandeurP, mp::numerator(x), q) &&
+           PuissancesEgales(bas, grandeurP, mp::denominator(x), q);
+}
+
+// Le montant (la somme, ou les intérêts) vaut-il exactement ce demi-millième ? La somme
+// m (1 - (1 + r)^-n) / r vaut c si et seulement si (1 + r)^-n = 1 - c r / m.
+bool DemiProuve(const Exactes& e, bool interets, const Rationnel& demi) {
+    if (e.r == 0 || e.m == 0)
+        return false;
+    const Rationnel capital = interets ? Rationnel(e.m * e.n - demi) : demi;
+    return PuissanceVaut(1 + e.r, e.n, 1 - capital * e.r / e.m);
+}
+
+// L'arrondi en millièmes, loin de zéro, d'un rationnel ; faux à la limite.
+bool ArrondirRationnel(const Rationnel& v, GrandEntier& milliemes) {
+    const Rationnel y = (v < 0 ? Rationnel(-v) : v) * 1000;
+    const Entier arrondi = (2 * mp::numerator(y) + mp::denominator(y)) / (2 * mp::denominator(y));
+    return Partager(v < 0, arrondi, milliemes);
+}
+
+// Une durée entière de n mois : la somme m (1 - (1 + r)^-n) / r en rationnels, si (1 + r)^n
+// tient en 200 000 bits.
+std::optional<Arrondis> EnEntier(const Exactes& e) {
+    if (mp::denominator(e.n) != 1 || e.r == 0)
+        return std::nullopt;
+    const Rationnel base = 1 + e.r;
+    const Entier p = mp::numerator(e.n);
+    const Entier grandeurP = p < 0 ? Entier(-p) : p;
+    const Entier bn = mp::numerator(base);
+    const Entier bd = mp::denominator(base);
+    const Entier bits = grandeurP * (std::max(mp::msb(bn), mp::msb(bd)) + 1);
+    if (bits > 200'000)
+        return std::nullopt;
+    const auto exposant = static_cast<unsigned>(grandeurP);
+    const Rationnel puissance(mp::pow(bn, exposant), mp::pow(bd, exposant));
+    const Rationnel x = p > 0 ? Rationnel(1 / puissance) : puissance;
+    const Rationnel capital = e.m * (1 - x) / e.r;
+    Arrondis a;
+    if (!ArrondirRationnel(capital, a.Capital) ||
+        !ArrondirRationnel(e.m * e.n - capital, a.CoutInterets))
+        return Arrondis{{}, {}, Echec::TropGrand};
+    return a;
+}
+
 template <unsigned Bits>
 using Flottant =
     mp::number<mp::backends::cpp_bin_float<Bits, mp::backends::digit_base_2, void, std::int64_t>,
                mp::et_off>;
 
+// Le nombre tapé à Bits bits : ses chiffres arrondis une fois, puis 10^|exposant| élevé par
+// carrés, une erreur relative d'au plus ErreurDe.
 template <class F> F Valeur(const Decimal& d) {
     if (d.Chiffres.empty())
         return 0;
-    const std::string texte =
-        (d.Negatif ? "-" : "") + d.Chiffres + "e" + std::to_string(d.Exposant);
-    return F(texte);
+    F v = F(EntierDe(d));
+    if (d.Exposant > 0)
+        v *= mp::pow(F(10), d.Exposant);
+    else if (d.Exposant < 0)
+        v /= mp::pow(F(10), -d.Exposant);
+    return d.Negatif ? F(-v) : v;
 }
 
-// Comme celui des doubles : l'arrondi de toute valeur à e près de v, s'il est le même.
-enum class Verdict { Tranche, TropGrand, Indecis };
+// 10^k par carrés : chaque carré double l'erreur relative et en ajoute une, chaque produit en
+// ajoute une ; moins de 2k + 64 en tout, au premier ordre. Un nombre coupé à ChiffresMax
+// chiffres a perdu moins d'une unité de son dernier, moins de 10^(1 - ChiffresMax) de lui.
+template <class F> F ErreurDe(const Decimal& d, bool coupe, const F& u) {
+    const std::int64_t e = d.Exposant < 0 ? -d.Exposant : d.Exposant;
+    static const F perte = pow(F(10), 1 - static_cast<int>(ChiffresMax));
+    return (4 * F(e) + 130) * u + (coupe ? perte : F(0));
+}
+
+// Comme celui des doubles : l'arrondi de toute valeur à e près de v, s'il est le même. Indécis
+// entre deux millièmes voisins, Demi, et demi reçoit le demi-millième entre eux, en millièmes.
+enum class Verdict { Tranche, TropGrand, Indecis, Demi };
 
 template <class F>
-Verdict Trancher(const F& v, const F& e, const F& u, bool dernier, GrandEntier& milliemes) {
+Verdict Trancher(const F& v, const F& e, const F& u, GrandEntier& milliemes, F& demi) {
     const F centre = v * 1000;
     const F marge = e * 1000 * (1 + 4 * u) + abs(centre) * 2 * u;
     const F bas = centre - marge;
     const F haut = centre + marge;
-    const F limite = F(LimiteHaute) * F(Milliard);
+    const F limite = F(LimiteHaute) * F(Trillion);
     auto arrondi = [](const F& x) { return x < 0 ? -floor(-x + F(0.5)) : floor(x + F(0.5)); };
     const F b = arrondi(bas);
     const F h = arrondi(haut);
     if (b >= limite || h <= -limite)
         return Verdict::TropGrand;
-    if (b != h && !dernier)
-        return Verdict::Indecis;
-    // Indécis à la plus haute précision : seul un demi exact reste si près, loin de zéro.
-    const F choisi = b == h ? b : v > 0 ? h : b;
-    if (abs(choisi) >= limite)
+    if (b != h) {
+        if (h - b != 1 || abs(b) >= limite || abs(h) >= limite)
+            return Verdict::Indecis;
+        demi = (b + h) / 2;
+        return Verdict::Demi;
+    }
+    if (abs(b) >= limite)
         return Verdict::TropGrand;
-    const F grandeur = abs(choisi);
-    const F haute = floor(grandeur / Milliard);
+    const F grandeur = abs(b);
+    const F haute = floor(grandeur / Trillion);
     const auto hautEntier = static_cast<std::int64_t>(haute);
-    const auto basEntier = static_cast<std::int64_t>(grandeur - haute * Milliard);
-    milliemes =
-        choisi < 0 ? GrandEntier{-hautEntier, -basEntier} : GrandEntier{hautEntier, basEntier};
+    const auto basEntier = static_cast<std::int64_t>(grandeur - haute * Trillion);
+    milliemes = b < 0 ? GrandEntier{-hautEntier, -basEntier} : GrandEntier{hautEntier, basEntier};
     return Verdict::Tranche;
 }
 
+// Un demi-millième (en millièmes, un entier et demi) en rationnel exact.
+template <class F> Rationnel RationnelDuDemi(const F& demi) {
+    const F double_ = abs(demi) * 2;
+    const F haute = floor(double_ / Trillion);
+    const Entier entier = Entier(static_cast<std::int64_t>(haute)) * Trillion +
+                          static_cast<std::int64_t>(double_ - haute * Trillion);
+    const Rationnel q(entier, 2000);
+    return demi < 0 ? Rationnel(-q) : q;
+}
+
+// Le verdict d'un montant, un demi apparent prouvé ou laissé indécis ; prouvé, il s'arrondit
+// loin de zéro.
+template <class F>
+Verdict Juger(const F& v, const F& e, const F& u, const std::optional<Exactes>& exactes,
+              bool interets, GrandEntier& milliemes) {
+    F demi;
+    const Verdict verdict = Trancher(v, e, u, milliemes, demi);
+    if (verdict != Verdict::Demi)
+        return verdict;
+    if (!exactes || !DemiProuve(*exactes, interets, RationnelDuDemi(demi)))
+        return Verdict::Indecis;
+    const F loin = demi < 0 ? F(demi - F(0.5)) : F(demi + F(0.5));
+    const F grandeur = abs(loin);
+    const F haute = floor(grandeur / Trillion);
+    const auto hautEntier = static_cast<std::int64_t>(haute);
+    const auto basEntier = static_cast<std::int64_t>(grandeur - haute * Trillion);
+    milliemes =
+        loin < 0 ? GrandEntier{-hautEntier, -basEntier} : GrandEntier{hautEntier, basEntier};
+    return Verdict::Tranche;
+}
+
+// Lesquels des trois nombres ont été coupés à ChiffresMax chiffres.
+struct Coupes {
+    bool Taux = false, Mensualite = false, Duree = false;
+    [[nodiscard]] bool Aucune() const noexcept { return !Taux && !Mensualite && !Duree; }
+};
+
 template <unsigned Bits>
 bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
-             double moisParUnite, bool dernier, Arrondis& sortie) {
+             double moisParUnite, const Coupes& coupes, const std::optional<Exactes>& exactes,
+             bool dernier, Arrondis& sortie) {
     using F = Flottant<Bits>;
-    // Une conversion ou une opération ; log1p et expm1 de Boost, avec une large marge.
+    // Une opération ; log1p et expm1 de Boost, avec une large marge.
     const F u = ldexp(F(1), 1 - static_cast<int>(Bits));
     const F fonction = ldexp(F(1), 24 - static_cast<int>(Bits));
     const F r = Valeur<F>(taux) / 1200;
     const F m = Valeur<F>(mensualite);
     const F n = Valeur<F>(duree) * F(moisParUnite);
+    const F erreurR = ErreurDe(taux, coupes.Taux, u) + u;
+    const F erreurM = ErreurDe(mensualite, coupes.Mensualite, u);
+    const F erreurN = ErreurDe(duree, coupes.Duree, u) + u;
     if (1 + r <= 0)
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
     const F l = boost::math::log1p(r);
@@ -193,32 +325,36 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
             return true;
         }
     }
-    const F e = -boost::math::expm1(x);
+    F e = 1;
+    // En deçà, e^x < 2^-(5 Bits) : 1 - e^x vaut 1 à moins d'une unité près.
+    F erreurE = u;
+    if (x >= -4 * F(Bits)) {
+        e = -boost::math::expm1(x);
+        const F k1 = abs(r / ((1 + r) * l));
+        const F erreurL = k1 * erreurR + fonction;
+        const F erreurX = erreurN + erreurL + u;
+        const F k2 = abs(x * (1 - e) / e);
+        erreurE = k2 * erreurX + fonction;
+    }
     const F c = m * e / r;
     const F cout = m * n - c;
-
-    const F erreurR = 2 * u;
-    const F erreurN = 2 * u;
-    const F k1 = abs(r / ((1 + r) * l));
-    const F erreurL = k1 * erreurR + fonction;
-    const F erreurX = erreurN + erreurL + u;
-    const F k2 = abs(x * (1 - e) / e);
-    const F erreurE = k2 * erreurX + fonction;
-    const F relative = u + erreurE + erreurR + 2 * u;
+    const F relative = erreurM + erreurE + erreurR + 2 * u;
     if (relative > ldexp(F(1), -40))
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
     const F erreurC = abs(c) * relative * (1 + ldexp(F(1), -20));
-    const F erreurCout = abs(m * n) * (5 * u) + erreurC + abs(cout) * u;
+    const F erreurCout =
+        abs(m * n) * (erreurM + erreurN + 2 * u) * (1 + ldexp(F(1), -20)) + erreurC + abs(cout) * u;
 
     Arrondis a;
-    Verdict verdict = Trancher(c, erreurC, u, dernier, a.Capital);
+    Verdict verdict = Juger(c, erreurC, u, exactes, false, a.Capital);
     if (verdict == Verdict::Tranche)
-        verdict = Trancher(cout, erreurCout, u, dernier, a.CoutInterets);
+        verdict = Juger(cout, erreurCout, u, exactes, true, a.CoutInterets);
     switch (verdict) {
     case Verdict::TropGrand:
         sortie = {{}, {}, Echec::TropGrand};
         return true;
     case Verdict::Indecis:
+    case Verdict::Demi:
         return false;
     case Verdict::Tranche:
         break;
@@ -234,14 +370,14 @@ struct Produit {
     std::int64_t Exposant;
     Produit(const Decimal& m, const Decimal& d, std::int64_t mois)
         : Negatif((m.Negatif != d.Negatif) != (mois < 0))
-        , Chiffres(Entier(m.Chiffres) * Entier(d.Chiffres) * (mois < 0 ? -mois : mois))
+        , Chiffres(EntierDe(m) * EntierDe(d) * (mois < 0 ? -mois : mois))
         , Exposant(m.Exposant + d.Exposant) {}
 };
 
 // Un taux si petit que la somme est le total P des mensualités moins P (n+1) r / 2 (1 + e),
 // |e| < 2^-199 : aucune précision fixe ne verrait l'écart à un demi que ce terme décide.
-bool Minuscule(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
-               std::int64_t mois, Arrondis& sortie) {
+bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
+                std::int64_t mois, Arrondis& sortie) {
     // |A| ≥ 10^(ordre - 1), et q ≥ 2 |A| / 1200 : dès -55, q dépasse 2^-200 sans rien calculer.
     if (static_cast<std::int64_t>(taux.Chiffres.size()) + taux.Exposant >= -55)
         return false;
@@ -275,9 +411,9 @@ bool Minuscule(const Decimal& taux, const Decimal& mensualite, const Decimal& du
             // Un demi, arrondi loin de zéro, recule d'un millième vers zéro.
             capital.Bas += vers0;
             if (capital.Haut > 0 && capital.Bas < 0)
-                capital = {capital.Haut - 1, capital.Bas + Milliard};
+                capital = {capital.Haut - 1, capital.Bas + Trillion};
             if (capital.Haut < 0 && capital.Bas > 0)
-                capital = {capital.Haut + 1, capital.Bas - Milliard};
+                capital = {capital.Haut + 1, capital.Bas - Trillion};
         }
     } else {
         const F milliers = abs(total) * 1000;
@@ -287,38 +423,86 @@ bool Minuscule(const Decimal& taux, const Decimal& mensualite, const Decimal& du
     }
     const F cout = total * (n + 1) * r / 2;
     GrandEntier milliemes;
-    if (Trancher(cout, abs(cout) * ldexp(F(1), -190), u, false, milliemes) != Verdict::Tranche)
+    F aucun;
+    if (Trancher(cout, abs(cout) * ldexp(F(1), -190), u, milliemes, aucun) != Verdict::Tranche)
         return false;
     sortie = {capital, milliemes, Echec::Aucun};
     return true;
 }
 
+// Les ChiffresMax premiers chiffres, sans zéros de queue : la grandeur ne fait que baisser,
+// de moins d'une unité du dernier gardé.
+Decimal Couper(const Decimal& d, bool& coupe) {
+    coupe = d.Chiffres.size() > ChiffresMax;
+    if (!coupe)
+        return d;
+    std::string tete = d.Chiffres.substr(0, ChiffresMax);
+    const std::size_t garde = tete.find_last_not_of('0') + 1;
+    const auto perdus = static_cast<std::int64_t>(d.Chiffres.size() - garde);
+    tete.resize(garde);
+    return {d.Negatif, std::move(tete), d.Exposant + perdus};
+}
+
+// Sans intérêts, la somme est le total des mensualités, un produit de décimaux. Coupés, les
+// nombres encadrent ce total entre deux produits : il n'est tranché que s'ils s'arrondissent
+// pareil.
+Arrondis SansInterets(const Decimal& m, bool mCoupe, const Decimal& d, bool dCoupe,
+                      std::int64_t mois) {
+    Arrondis sortie;
+    const Produit bas(m, d, mois);
+    if (!ArrondirDecimal(bas.Negatif, bas.Chiffres, bas.Exposant, sortie.Capital))
+        return {{}, {}, Echec::TropGrand};
+    if (!mCoupe && !dCoupe)
+        return sortie;
+    // Une unité de plus au dernier chiffre gardé de chaque nombre coupé, aux mêmes exposants.
+    const Entier hautM = EntierDe(m) + (mCoupe ? 1 : 0);
+    const Entier hautD = EntierDe(d) + (dCoupe ? 1 : 0);
+    const Entier haut = hautM * hautD * (mois < 0 ? -mois : mois);
+    GrandEntier capitalHaut;
+    if (!ArrondirDecimal(bas.Negatif, haut, bas.Exposant, capitalHaut) ||
+        !(capitalHaut == sortie.Capital))
+        return {{}, {}, Echec::TropLong};
+    return sortie;
+}
+
 } // namespace
 
-Arrondis ArrondirExact(std::string_view taux, std::string_view mensualite, std::string_view duree,
-                       double moisParUnite) {
-    const Decimal a = Decouper(taux);
-    const Decimal m = Decouper(mensualite);
-    const Decimal d = Decouper(duree);
-    if (m.Chiffres.empty() || d.Chiffres.empty() || moisParUnite == 0)
+bool TropLongPourLeCalcul(const Decimal& nombre) noexcept {
+    return nombre.Chiffres.size() > ChiffresMax || nombre.Sature();
+}
+
+Arrondis ArrondirExact(const Decimal& tauxTape, const Decimal& mensualiteTapee,
+                       const Decimal& dureeTapee, double moisParUnite) {
+    if (tauxTape.Sature() || mensualiteTapee.Sature() || dureeTapee.Sature())
+        return {{}, {}, Echec::TropLong};
+    if (mensualiteTapee.Chiffres.empty() || dureeTapee.Chiffres.empty() || moisParUnite == 0)
         return {};
+    Coupes coupes;
+    const Decimal a = Couper(tauxTape, coupes.Taux);
+    const Decimal m = Couper(mensualiteTapee, coupes.Mensualite);
+    const Decimal d = Couper(dureeTapee, coupes.Duree);
+    // Coupé, un taux ne descend pas sous -1200 % s'il n'y était pas déjà : exact.
     if (a.Negatif && AuMoins1200(a))
         return {{}, {}, Echec::TauxImpossible};
     const auto mois = static_cast<std::int64_t>(moisParUnite);
     const bool moisEntier = static_cast<double>(mois) == moisParUnite;
-    if (a.Chiffres.empty() && moisEntier) {
-        // Sans intérêts, la somme est le total des mensualités, un produit de décimaux.
-        Arrondis sortie;
-        const Produit p(m, d, mois);
-        if (!ArrondirDecimal(p.Negatif, p.Chiffres, p.Exposant, sortie.Capital))
-            return {{}, {}, Echec::TropGrand};
-        return sortie;
-    }
+    if (a.Chiffres.empty() && moisEntier)
+        return SansInterets(m, coupes.Mensualite, d, coupes.Duree, mois);
     Arrondis sortie;
-    if (moisEntier && Minuscule(a, m, d, mois, sortie))
+    if (coupes.Aucune() && moisEntier && TauxInfime(a, m, d, mois, sortie))
         return sortie;
-    if (Essayer<192>(a, m, d, moisParUnite, false, sortie))
+    // Un demi ne se prouve que sur les nombres tapés entiers.
+    const std::optional<Exactes> exactes =
+        coupes.Aucune() ? EnRationnels(a, m, d, moisParUnite) : std::nullopt;
+    if (Essayer<192>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<1024>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<2048>(a, m, d, moisParUnite, coupes, exactes, false, sortie) ||
+        Essayer<4096>(a, m, d, moisParUnite, coupes, exactes, true, sortie))
         return sortie;
-    (void)Essayer<1024>(a, m, d, moisParUnite, true, sortie);
-    return sortie;
+    if (!coupes.Aucune())
+        return {{}, {}, Echec::TropLong};
+    if (exactes)
+        if (const std::optional<Arrondis> entier = EnEntier(*exactes))
+            return *entier;
+    return {{}, {}, Echec::Incertain};
 }

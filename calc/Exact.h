@@ -5,11 +5,25 @@
 #pragma once
 
 #include "calc/Formule.h"
+#include "calc/Lecture.h"
 
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
 
-// Les montants arrondis depuis les décimales tapées (écrites par LireDecimales), en précision
-// croissante jusqu'à ce que l'arrondi soit tranché ; un taux nul se calcule en décimal exact.
-// Pour les cas que les doubles ne peuvent pas lire (hors des doubles), ArrondirVite décide.
-[[nodiscard]] Arrondis ArrondirExact(std::string_view taux, std::string_view mensualite,
-                                     std::string_view duree, double moisParUnite);
+// Le calcul exact garde d'un nombre tapé ses ChiffresMax premiers chiffres significatifs : la
+// suite ne le déplace que de moins de 10^(1 - ChiffresMax) de lui, une erreur que la borne
+// porte. Si près d'un demi-millième que cette erreur empêche de trancher, ou avec un exposant
+// saturé à la lecture, c'est Echec::TropLong. Ainsi la précision qui suit la longueur des
+// entrées (jusqu'à 4096 bits, plus de 1200 chiffres) reste sous le dixième de seconde, et une
+// saisie d'un million de chiffres n'est lue qu'une fois.
+inline constexpr std::size_t ChiffresMax = 1000;
+// Plus de ChiffresMax chiffres significatifs, ou un exposant saturé.
+[[nodiscard]] bool TropLongPourLeCalcul(const Decimal& nombre) noexcept;
+
+// Les montants arrondis depuis les nombres tapés, en précision croissante (192, 1024, 2048 puis
+// 4096 bits) jusqu'à ce que l'arrondi soit tranché. Un montant qui semble un demi n'est pris pour
+// un demi qu'une fois prouvé en rationnels exacts ; un taux nul se calcule en décimal exact, une
+// durée entière en rationnels exacts quand la précision n'a pas suffi. Sinon, Echec::Incertain
+// (Echec::TropLong si un nombre a été coupé).
+[[nodiscard]] Arrondis ArrondirExact(const Decimal& taux, const Decimal& mensualite,
+                                     const Decimal& duree, double moisParUnite);

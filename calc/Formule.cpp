@@ -7,40 +7,6 @@
 #include <cfloat>
 #include <cmath>
 
-Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
-                 double moisParUnite) noexcept {
-    const double r = tauxMensuel;
-    const double n = nbUnites * moisParUnite;
-    // Un taux de moins l'infini reste un taux impossible, plus bas.
-    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n))
-        return {{}, {}, Echec::TropGrand};
-
-    Montants m;
-    if (n == 0 || mensualite == 0) {
-        // Aucun paiement ne rembourse rien, quel que soit le taux.
-        return m;
-    }
-    // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens.
-    if (1 + r <= 0)
-        return {{}, {}, Echec::TauxImpossible};
-    if (r == 0) {
-        // Un prêt sans intérêts : la limite de la formule quand le taux tend vers 0.
-        m.Capital = mensualite * n;
-    } else {
-        // 1 - 1/(1+r)^n s'annule pour les petits taux, et arrondir 1+r avant la puissance
-        // multiplie son erreur par n : log1p et expm1, sur des mantisses de 64 bits.
-        const long double rl = r;
-        const long double ml = mensualite;
-        const long double nl = n;
-        const long double c = ml * -std::expm1(-nl * std::log1p(rl)) / rl;
-        m.Capital = static_cast<double>(c);
-        m.CoutInterets = static_cast<double>(ml * nl - c);
-    }
-    if (!std::isfinite(m.Capital) || !std::isfinite(m.CoutInterets))
-        return {{}, {}, Echec::TropGrand};
-    return m;
-}
-
 namespace {
 
 // Erreurs relatives : un double lu ou calculé, une opération sur 64 bits, et log1p ou expm1
@@ -63,8 +29,7 @@ bool Trancher(long double v, long double e, GrandEntier& milliemes) noexcept {
     const long long b = std::llround(bas);
     if (b != std::llround(haut))
         return false;
-    constexpr long long milliard = 1'000'000'000'000'000'000;
-    milliemes = {b / milliard, b % milliard};
+    milliemes = {b / Trillion, b % Trillion};
     return true;
 }
 
@@ -78,13 +43,14 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
                   Arrondis& sortie) noexcept {
     const double r = tauxMensuel;
     const double n = nbUnites * moisParUnite;
-    // Une entrée hors des doubles dépasse déjà la limite, comme Evaluer le dit.
-    if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n)) {
-        sortie = {{}, {}, Echec::TropGrand};
-        return true;
-    }
+    // Une durée lue mais trop longue une fois en mois (1e308 ans) déborde des doubles : le
+    // calcul exact seul dit si le montant atteint la limite, une mensualité nulle n'en donne
+    // aucun.
+    if (std::isnan(r) || std::isinf(r) || !std::isfinite(mensualite) || !std::isfinite(n))
+        return false;
     if (n == 0 || mensualite == 0) {
-        // Des entrées trop petites pour un double donnent des montants bien sous le millième.
+        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
+        // (Lecture::HorsDesDoubles).
         sortie = {};
         return true;
     }
@@ -108,12 +74,12 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
     long double c = 0, erreurC = 0, cout = 0, erreurCout = 0;
     if (r == 0) {
         c = ml * nl;
-        // Un taux tapé mais trop petit pour un double (moins de 2^-1074) : l'écart relatif
-        // au prêt sans intérêts reste sous (|n| + 1) fois lui.
-        const long double minuscule = (std::fabs(nl) + 1) * 0x1p-1070L;
-        erreurC = std::fabs(c) * (Lu + erreurN + Operation + minuscule);
+        // Un taux lu non nul dont le 1200e passe sous 2^-1074 devient 0 ici : l'écart relatif
+        // au prêt sans intérêts reste sous (|n| + 1) fois 2^-1070.
+        const long double tauxPerdu = (std::fabs(nl) + 1) * 0x1p-1070L;
+        erreurC = std::fabs(c) * (Lu + erreurN + Operation + tauxPerdu);
         cout = 0;
-        erreurCout = std::fabs(c) * minuscule;
+        erreurCout = std::fabs(c) * tauxPerdu;
     } else {
         const long double l = std::log1p(rl);
         const long double x = -nl * l;

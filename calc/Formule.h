@@ -4,22 +4,14 @@
 
 #pragma once
 
-#include "calc/Conversions.h"
+#include "calc/Format.h"
 
 #include <cstdint>
 
-// La somme que n mensualités remboursent à un taux mensuel, et les intérêts qu'elles paient,
-// sans arrondi. Echec dit pourquoi aucun montant réel n'existe ; les deux nombres valent alors 0.
-enum class Echec { Aucun, TauxImpossible, TropGrand };
-
-struct Montants {
-    double Capital = 0;
-    double CoutInterets = 0;
-    Echec Raison = Echec::Aucun;
-};
-
-[[nodiscard]] Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
-                               double moisParUnite) noexcept;
+// Pourquoi aucun montant n'est montré : pas de montant réel, un montant à la limite ou au-delà,
+// une entrée trop longue pour le calcul exact (calc/Exact.h), ou un arrondi que même ce calcul
+// n'a pas tranché.
+enum class Echec { Aucun, TauxImpossible, TropGrand, TropLong, Incertain };
 
 // Les deux montants arrondis au millième, loin de zéro pour un demi, comptés en millièmes.
 struct Arrondis {
@@ -34,7 +26,7 @@ inline constexpr std::int64_t LimiteHaute = 1'000'000;
 
 // Le calcul en doubles et sa borne d'erreur, depuis les doubles lus : vrai quand la borne
 // prouve que toute valeur possible des montants exacts s'arrondit pareil ; sinon, le calcul
-// exact de calc/Exact.h tranche. Une mensualité ou une durée nulle doit être un zéro tapé : lue
-// 0 depuis un nombre non nul, elle laisse un taux impossible, ou un montant, au calcul exact.
+// exact de calc/Exact.h tranche. Les doubles doivent porter les nombres tapés : aucun n'est
+// hors des doubles (Lecture::HorsDesDoubles).
 [[nodiscard]] bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites,
                                 double moisParUnite, Arrondis& sortie) noexcept;

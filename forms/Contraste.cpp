@@ -17,6 +17,53 @@ double Luminance(const Composantes& c) {
     return 0.2126 * Lineaire(c.Rouge) + 0.7152 * Lineaire(c.Vert) + 0.0722 * Lineaire(c.Bleu);
 }
 
+// Teinte (en tours), saturation et clarté, de 0 à 1.
+struct Tsl {
+    double Teinte, Saturation, Clarte;
+};
+
+Tsl EnTsl(Rvb c) {
+    const double r = c.Rouge / 255.0, v = c.Vert / 255.0, b = c.Bleu / 255.0;
+    const double haut = std::max({r, v, b}), bas = std::min({r, v, b});
+    const double clarte = (haut + bas) / 2, ecart = haut - bas;
+    if (ecart == 0)
+        return {0, 0, clarte};
+    const double saturation = clarte > 0.5 ? ecart / (2 - haut - bas) : ecart / (haut + bas);
+    double teinte = 0;
+    if (haut == r)
+        teinte = (v - b) / ecart + (v < b ? 6 : 0);
+    else if (haut == v)
+        teinte = (b - r) / ecart + 2;
+    else
+        teinte = (r - v) / ecart + 4;
+    return {teinte / 6, saturation, clarte};
+}
+
+double Composante(double p, double q, double t) {
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 0.5)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+}
+
+Rvb DeTsl(const Tsl& c) {
+    const auto octet = [](double x) { return int(std::lround(std::clamp(x, 0.0, 1.0) * 255)); };
+    if (c.Saturation == 0)
+        return {octet(c.Clarte), octet(c.Clarte), octet(c.Clarte)};
+    const double q = c.Clarte < 0.5 ? c.Clarte * (1 + c.Saturation)
+                                    : c.Clarte + c.Saturation - c.Clarte * c.Saturation;
+    const double p = 2 * c.Clarte - q;
+    return {octet(Composante(p, q, c.Teinte + 1.0 / 3)), octet(Composante(p, q, c.Teinte)),
+            octet(Composante(p, q, c.Teinte - 1.0 / 3))};
+}
+
 } // namespace
 
 double Contraste(Rvb a, Rvb b) {
@@ -44,4 +91,48 @@ Retouche RetoucheDuTexte(const Controle& ligne, double contraste, int points) {
 Rvb NoirOuBlanc(Rvb fond) {
     constexpr Rvb Noir{0, 0, 0}, Blanc{255, 255, 255};
     return Contraste(Noir, fond) >= Contraste(Blanc, fond) ? Noir : Blanc;
+}
+
+Rvb LisibleSur(Rvb texte, Rvb fond, double requis) {
+    if (Contraste(texte, fond) >= requis)
+        return texte;
+    const Tsl tsl = EnTsl(texte);
+    const int clarte = int(std::lround(tsl.Clarte * 255));
+    // Pas à pas, d'un côté puis de l'autre : la première clarté qui se lit est la plus proche.
+    for (int ecart = 1; ecart <= 255; ++ecart)
+        for (int l : {clarte - ecart, clarte + ecart}) {
+            if (l < 0 || l > 255)
+                continue;
+            const Rvb essai = DeTsl(Tsl{tsl.Teinte, tsl.Saturation, l / 255.0});
+            if (Contraste(essai, fond) >= requis)
+                return essai;
+        }
+    return NoirOuBlanc(fond);
+}
+
+Rvb TexteLisible(const Controle& ligne, Rvb texte, Rvb fond, int points) {
+    switch (RetoucheDuTexte(ligne, Contraste(texte, fond), points)) {
+    case Retouche::Aucune:
+        break;
+    case Retouche::TexteFixe:
+        return LisibleSur(texte, fond, ContrasteRequis(points));
+    case Retouche::TexteDuTheme:
+        return NoirOuBlanc(fond);
+    }
+    return texte;
+}
+
+TraitsDeFocus CouleursDeFocus(Rvb accent, Rvb autour, Rvb face) {
+    const Rvb dehors = LisibleSur(accent, autour, ContrasteViseDUnTrait);
+    if (Contraste(dehors, face) >= ContrasteViseDUnTrait)
+        return {dehors, dehors};
+    const Rvb commun = LisibleSur(dehors, face, ContrasteViseDUnTrait);
+    if (Contraste(commun, autour) >= ContrasteViseDUnTrait)
+        return {commun, commun};
+    return {dehors, LisibleSur(accent, face, ContrasteViseDUnTrait)};
+}
+
+bool SeVoit(Rvb trait, Rvb autour, Rvb face) {
+    return Contraste(trait, autour) >= ContrasteDUnTrait &&
+           Contraste(trait, face) >= ContrasteDUnTrait;
 }

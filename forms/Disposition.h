@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Les fenêtres sont disposées en twips, 1/1440 de pouce : 15 twips le pixel à 96 points par
@@ -123,6 +124,8 @@ struct Controle {
     bool Replie = false; // le texte revient à la ligne dans sa boîte
     Alignement Aligne = Alignement::Gauche;
     std::string_view NomAccessible = {}; // ce qu'annonce un lecteur d'écran, s'il diffère
+    // L'étiquette qui nomme ce contrôle pour les lecteurs d'écran, par son nom dans la table.
+    std::string_view NommePar = {};
 };
 
 // La ligne d'une table par son nom ; un nom absent de la table ne compile pas.
@@ -133,6 +136,30 @@ consteval const Controle& Ligne(const std::array<Controle, N>& table, std::strin
     if (ligne == table.end())
         throw "contrôle absent de la disposition";
     return *ligne;
+}
+
+// L'étiquette qui nomme la ligne aux lecteurs d'écran, celle que désigne NommePar, ou nullptr.
+constexpr const Controle* EtiquetteDe(std::span<const Controle> table, const Controle& ligne) {
+    if (ligne.NommePar.empty())
+        return nullptr;
+    const auto etiquette = std::find_if(table.begin(), table.end(),
+                                        [&](const Controle& c) { return c.Nom == ligne.NommePar; });
+    return etiquette == table.end() ? nullptr : &*etiquette;
+}
+
+// Ce qu'un lecteur d'écran dit d'un contrôle que son propre texte ne nomme pas : son nom
+// accessible s'il en a un, sinon le texte de son étiquette sans le « : » qui l'introduit ; vide
+// quand aucune des deux ne le nomme. La place des étiquettes dans la table n'y est pour rien.
+constexpr std::string_view NomPourLecteurs(std::span<const Controle> table, const Controle& ligne) {
+    if (!ligne.NomAccessible.empty())
+        return ligne.NomAccessible;
+    const Controle* etiquette = EtiquetteDe(table, ligne);
+    if (!etiquette)
+        return {};
+    std::string_view nom = etiquette->Texte;
+    if (nom.ends_with(" :"))
+        nom.remove_suffix(2);
+    return nom;
 }
 
 // Une fenêtre entière : sa zone cliente, ses contrôles, l'ordre de tabulation dont le premier

@@ -31,15 +31,22 @@ set(VELQUIN_SITE "https://velquin.fr" CACHE STRING
 set(VELQUIN_MAINTENEUR "Velquin <${VELQUIN_ADRESSE_CONTACT}>" CACHE STRING
   "Responsable du paquet Debian")
 # Les tailles de l'icône, chacune dessinée à sa mesure par resources/dessiner_icone.py : la
-# 32 x 32 d'origine, les autres dans resources/icones/.
+# 32 x 32 d'origine, les autres dans resources/icones/. Celles des thèmes d'icônes du bureau,
+# puis celles de velquin.ico, qui y ajoute 20 et 40 (125 % et 250 % de Windows).
 set(VELQUIN_TAILLES_ICONE 16 22 24 32 48 64 128 256)
-set(VELQUIN_DESSINS_ICONE)
-foreach(taille IN LISTS VELQUIN_TAILLES_ICONE)
-  if(taille EQUAL 32)
-    list(APPEND VELQUIN_DESSINS_ICONE ${PROJECT_SOURCE_DIR}/resources/velquin.xpm)
-  else()
-    list(APPEND VELQUIN_DESSINS_ICONE ${PROJECT_SOURCE_DIR}/resources/icones/velquin-${taille}.xpm)
-  endif()
-endforeach()
+set(VELQUIN_TAILLES_ICO 16 20 22 24 32 40 48 64 128 256)
+function(velquin_dessins_icone sortie)
+  set(dessins)
+  foreach(taille IN LISTS ARGN)
+    if(taille EQUAL 32)
+      list(APPEND dessins ${PROJECT_SOURCE_DIR}/resources/velquin.xpm)
+    else()
+      list(APPEND dessins ${PROJECT_SOURCE_DIR}/resources/icones/velquin-${taille}.xpm)
+    endif()
+  endforeach()
+  set(${sortie} ${dessins} PARENT_SCOPE)
+endfunction()
+velquin_dessins_icone(VELQUIN_DESSINS_ICONE ${VELQUIN_TAILLES_ICONE})
+velquin_dessins_icone(VELQUIN_DESSINS_ICO ${VELQUIN_TAILLES_ICO})
 # Où arrivent les fichiers configurés : script de ressources Windows, manuels, copyright.
 set(VELQUIN_DOSSIER_PAQUET ${PROJECT_BINARY_DIR}/paquet)

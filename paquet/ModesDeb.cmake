@@ -6,6 +6,9 @@
 # ar de debian-binary, control.tar.* et data.tar.* le mode de ses fichiers de travail, donc
 # l'umask (100664 sous 0002). On y écrit 100644, comme dpkg-deb : le paquet ne dépend plus de
 # l'umask. En-tête de 60 octets : nom 16, date 12, uid 6, gid 6, mode 8, taille 10, « `\n ».
+# Les autres voies coûtent plus : cpack n'a pas de réglage d'umask, et exiger umask 022 de qui
+# le lance rendrait le paquet dépendant de lui ; refaire le paquet par dpkg-deb demanderait un
+# arbre DEBIAN/ à reconstruire et sa propre compression.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "\\.deb$")
     continue()

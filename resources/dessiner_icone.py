@@ -12,7 +12,7 @@ chaque pixel échantillonné en son centre, sans mélange de couleurs : net à t
 
 À relancer après un changement :
   python3 resources/dessiner_icone.py > resources/velquin.xpm
-  for t in 16 22 24 48 64 128 256; do
+  for t in 16 20 22 24 40 48 64 128 256; do
       python3 resources/dessiner_icone.py $t > resources/icones/velquin-$t.xpm
   done
 """

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -22,8 +21,3 @@ QImage ImageALaTaille(const QList<QImage>& dessins, int taille);
 
 // Un rectangle par suite de pixels de même couleur sur une ligne ; les transparents rien.
 QString DessinerEnSvg(const QImage& image);
-
-// Une icône Windows d'une image de 4 bits (16 couleurs, transparence dans le masque). Le noir
-// est toujours dans sa palette : un pixel transparent dessine du noir sous son bit de masque.
-// Vide quand la palette dépasserait 16 couleurs, ou qu'un pixel n'est ni opaque ni transparent.
-QByteArray EmballerEnIco(const QImage& image);

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// velquin_icones IMAGE [IMAGE...] [--png TAILLE FICHIER] [--svg FICHIER] [--ico FICHIER]...
-// Chaque PNG vient de l'image de sa taille (ou d'un agrandissement entier) ; le SVG et
-// l'icône Windows, de la première image.
+// velquin_icones IMAGE [IMAGE...] [--png TAILLE FICHIER] [--svg FICHIER]...
+// Chaque PNG vient de l'image de sa taille (ou d'un agrandissement entier) ; le SVG, de la
+// première image. L'icône Windows a son propre écrivain, velquin_ico.
 #include "paquet/icones/Icones.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
@@ -63,15 +64,6 @@ int main(int argc, char** argv) {
         } else if (option == QLatin1String("--svg") && !arguments.isEmpty()) {
             const QString chemin = arguments.takeFirst();
             if (!Ecrire(chemin, DessinerEnSvg(image).toUtf8()))
-                return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
-        } else if (option == QLatin1String("--ico") && !arguments.isEmpty()) {
-            const QString chemin = arguments.takeFirst();
-            const QByteArray ico = EmballerEnIco(image);
-            if (ico.isEmpty())
-                return Echouer(QStringLiteral("l'icône Windows veut au plus 16 couleurs, "
-                                              "transparence comprise, et aucune demi-teinte "
-                                              "d'opacité"));
-            if (!Ecrire(chemin, ico))
                 return Echouer(QStringLiteral("impossible d'écrire ") + chemin);
         } else {
             return Echouer(QStringLiteral("option inconnue ou incomplète : ") + option);

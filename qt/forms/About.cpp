@@ -8,12 +8,10 @@
 #include "qt/resources/Billet.h"
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
-#include "qt/runtime/Bouton.h"
-#include "qt/runtime/Etiquette.h"
+#include "qt/runtime/Controles.h"
 #include "qt/runtime/LienAdresse.h"
 #include "qt/runtime/Messagerie.h"
 #include "qt/runtime/Ordre.h"
-#include "qt/runtime/Placer.h"
 #include "qt/runtime/Texte.h"
 #include "qt/runtime/TwipsEnPixels.h"
 
@@ -31,15 +29,16 @@ consteval const Controle& L(std::string_view nom) {
 
 } // namespace
 
-About::About()
-    : Picture1(Creer<QLabel>(this, L("Picture1")))
-    , Label1(Etiquette(this, L("Label1")))
-    , Label2(Etiquette(this, L("Label2")))
-    , Label3(Etiquette(this, L("Label3")))
-    , Label4(Etiquette(this, L("Label4")))
-    , Label5(Etiquette<LienAdresse>(this, L("Label5")))
-    , Label6(Etiquette(this, L("Label6")))
-    , CommandOK(Bouton(this, L("CommandOK"))) {
+About::About() {
+    const Controles c(this, Table.Controles);
+    Picture1 = c.De<QLabel>(L("Picture1"));
+    Label1 = c.De<QLabel>(L("Label1"));
+    Label2 = c.De<QLabel>(L("Label2"));
+    Label3 = c.De<QLabel>(L("Label3"));
+    Label4 = c.De<QLabel>(L("Label4"));
+    Label5 = c.De<LienAdresse>(L("Label5"));
+    Label6 = c.De<QLabel>(L("Label6"));
+    CommandOK = c.De<QPushButton>(L("CommandOK"));
     DeclarerAccessibilite();
     // Des textes français, placés au twip : « -reverse » n'en retourne ni le sens ni la place.
     setLayoutDirection(Qt::LeftToRight);
@@ -48,10 +47,7 @@ About::About()
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));
 
-    // Une image se montre telle quelle, rognée par sa boîte.
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(ImageBillet());
-    Picture1->setAccessibleName(Texte(L("Picture1").NomAccessible));
 
     Ordonner(this, Table.Tabulation);
 

@@ -22,12 +22,12 @@ protected:
 private:
     void Label5_Click();
 
-    QLabel* Picture1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    LienAdresse* Label5;
-    QLabel* Label6;
-    QPushButton* CommandOK;
+    QLabel* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    LienAdresse* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* CommandOK = nullptr;
 };

@@ -9,21 +9,15 @@
 #include "qt/forms/OuvrirAPropos.h"
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
-#include "qt/runtime/Bouton.h"
-#include "qt/runtime/ChoixParListe.h"
-#include "qt/runtime/Etiquette.h"
+#include "qt/runtime/Controles.h"
 #include "qt/runtime/Ordre.h"
-#include "qt/runtime/Placer.h"
 #include "qt/runtime/Texte.h"
 #include "qt/runtime/TwipsEnPixels.h"
-#include "qt/runtime/Zone.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,22 +38,21 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));
 
-    Label1 = Etiquette(this, L("Label1"));
-    Label2 = Etiquette(this, L("Label2"));
-    Pret = Zone(this, L("Pret"), Label2);
-    Label3 = Etiquette(this, L("Label3"));
-    Montant = Zone(this, L("Montant"), Label3);
-    Label4 = Etiquette(this, L("Label4"));
-    Duree = Zone(this, L("Duree"), Label4);
-    Multi = ChoixParListe(this, L("Multi"));
-    // Son élément courant reste sa valeur ; le nom dit à quoi sert la liste.
-    Multi->setAccessibleName(Texte(L("Multi").NomAccessible));
-    Command1 = Bouton(this, L("Command1"));
-    Label5 = Etiquette(this, L("Label5"));
-    Emprunt = Zone(this, L("Emprunt"), Label5);
-    Label7 = Etiquette(this, L("Label7"));
-    Cout = Zone(this, L("Cout"), Label7);
-    Command2 = Bouton(this, L("Command2"));
+    const Controles c(this, Table.Controles);
+    Label1 = c.De<QLabel>(L("Label1"));
+    Label2 = c.De<QLabel>(L("Label2"));
+    Pret = c.De<QLineEdit>(L("Pret"));
+    Label3 = c.De<QLabel>(L("Label3"));
+    Montant = c.De<QLineEdit>(L("Montant"));
+    Label4 = c.De<QLabel>(L("Label4"));
+    Duree = c.De<QLineEdit>(L("Duree"));
+    Multi = c.De<QComboBox>(L("Multi"));
+    Command1 = c.De<QPushButton>(L("Command1"));
+    Label5 = c.De<QLabel>(L("Label5"));
+    Emprunt = c.De<QLineEdit>(L("Emprunt"));
+    Label7 = c.De<QLabel>(L("Label7"));
+    Cout = c.De<QLineEdit>(L("Cout"));
+    Command2 = c.De<QPushButton>(L("Command2"));
 
     // Chaque contrôle est le contexte de sa propre connexion : Qt annonce aux lecteurs d'écran le
     // destinataire des signaux d'une zone ou d'un bouton comme ce qu'il commande
@@ -67,7 +60,10 @@ Form1::Form1(QWidget* parent)
     connect(Pret, &QLineEdit::textChanged, Pret, [this] { Pret_Change(); });
     connect(Montant, &QLineEdit::textChanged, Montant, [this] { Montant_Change(); });
     connect(Duree, &QLineEdit::textChanged, Duree, [this] { Duree_Change(); });
-    connect(Multi, &QComboBox::activated, Multi, [this] { Multi_Click(); });
+    // Choisir un élément change aussi le champ : le champ d'abord, puis le choix, qui dit la
+    // même unité.
+    connect(Multi, &QComboBox::editTextChanged, Multi, [this] { Multi_Change(); });
+    connect(Multi, &QComboBox::activated, Multi, [this](int indice) { Multi_Click(indice); });
     connect(Command1, &QPushButton::clicked, Command1, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, Command2, &OuvrirAPropos);
 
@@ -82,41 +78,43 @@ void Form1::Form_Load() {
 }
 
 void Form1::Pret_Change() {
-    calcul_.ChangerTaux(Utf8(Pret->text()));
-    ViderResultats();
+    comportement_.Pret_Change(Utf8(Pret->text()));
+    Montrer();
 }
 
 void Form1::Montant_Change() {
-    calcul_.ChangerMensualite(Utf8(Montant->text()));
-    ViderResultats();
+    comportement_.Montant_Change(Utf8(Montant->text()));
+    Montrer();
 }
 
 void Form1::Duree_Change() {
-    calcul_.ChangerDuree(Utf8(Duree->text()));
-    ViderResultats();
+    comportement_.Duree_Change(Utf8(Duree->text()));
+    Montrer();
 }
 
-void Form1::Multi_Click() {
-    calcul_.ChoisirUnite(Utf8(Multi->currentText()));
-    ViderResultats();
+void Form1::Multi_Click(int indice) {
+    comportement_.Multi_Click(Utf8(Multi->itemText(indice)));
+    Montrer();
+}
+
+void Form1::Multi_Change() {
+    comportement_.Multi_Change(Utf8(Multi->currentText()));
+    Montrer();
 }
 
 void Form1::Command1_Click() {
-    const Resultats r = calcul_.Calculer();
-    Emprunt->setText(Texte(r.Emprunt));
-    Cout->setText(Texte(r.Cout));
+    comportement_.Command1_Click();
+    Montrer();
     // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
     Emprunt->setCursorPosition(0);
     Cout->setCursorPosition(0);
-    // Le lecteur d'écran dit ce qui change là où est le focus : sans cela, il ne dirait rien des
-    // deux zones de résultat.
-    Annoncer(Command1, r.Cout.empty() ? Emprunt->text()
-                                      : Label5->text() + u' ' + Emprunt->text() + u" ; "_s +
-                                            Label7->text() + u' ' + Cout->text());
 }
 
-void Form1::ViderResultats() {
-    Emprunt->clear();
-    Cout->clear();
-    Taire(Command1);
+void Form1::Montrer() {
+    Emprunt->setText(Texte(comportement_.Emprunt()));
+    Cout->setText(Texte(comportement_.Cout()));
+    if (comportement_.Annonce().empty())
+        Taire(Command1);
+    else
+        Annoncer(Command1, Texte(comportement_.Annonce()));
 }

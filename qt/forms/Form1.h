@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "calc/Calculateur.h"
+#include "forms/ComportementForm1.h"
 
 #include <QWidget>
 
@@ -13,8 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// La fenêtre principale : les trois saisies et l'unité vont au Calculateur à chaque
-// changement, le bouton montre ce qu'il calcule.
+// La fenêtre principale : ses contrôles sont ceux de la table ; chaque gestionnaire passe au
+// comportement le texte du contrôle qui a changé, puis montre ce qu'il en retient.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -26,11 +26,12 @@ private:
     void Pret_Change();
     void Montant_Change();
     void Duree_Change();
-    void Multi_Click();
+    void Multi_Click(int indice);
+    void Multi_Change();
     void Command1_Click();
-    void ViderResultats();
+    void Montrer();
 
-    Calculateur calcul_;
+    ComportementForm1 comportement_;
 
     QLabel* Label1;
     QLabel* Label2;

@@ -4,13 +4,11 @@
 
 #include "Configuration.h"
 #include "qt/forms/Form1.h"
-#include "qt/resources/Icone.h"
 #include "qt/runtime/Demarrage.h"
 
 int main(int argc, char** argv) {
     const Projet velquin{{NomProgramme, VersionProgramme, CommandeProgramme, AdresseContact},
                          IdentifiantBureau,
-                         IconeProgramme,
                          []() -> std::unique_ptr<QWidget> { return std::make_unique<Form1>(); }};
     return Demarrer(argc, argv, velquin);
 }

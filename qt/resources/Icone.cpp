@@ -6,18 +6,24 @@
 
 #include "qt/resources/IconeDessinee.h"
 
-#include <QDirIterator>
+// Les dessins XPM sont des tableaux C, tous nommés velquin_xpm : chacun reçoit le sien. Lus par
+// le constructeur XPM de QPixmap, sans lecteur d'images ni fichier de ressources.
+#define velquin_xpm velquin_16
+#include "resources/icones/velquin-16.xpm"
+#undef velquin_xpm
+#define velquin_xpm velquin_32
+#include "resources/velquin.xpm"
+#undef velquin_xpm
+#define velquin_xpm velquin_48
+#include "resources/icones/velquin-48.xpm"
+#undef velquin_xpm
 
 QPixmap ImageProgramme() {
-    return QPixmap(QStringLiteral(":/velquin/velquin.xpm"));
+    return QPixmap(velquin_32);
 }
 
 QIcon IconeProgramme() {
-    // Les autres tailles, dessinées chacune à sa mesure : le bureau en reçoit la liste et
-    // n'agrandit pas la 32 x 32 en la floutant.
-    QList<QPixmap> dessins{ImageProgramme()};
-    QDirIterator autres(QStringLiteral(":/velquin/icones"), QDir::Files);
-    while (autres.hasNext())
-        dessins << QPixmap(autres.next());
-    return QIcon(new IconeDessinee(std::move(dessins)));
+    // Trois tailles seulement : chaque taille de _NET_WM_ICON est décodée puis envoyée au serveur
+    // X à chaque démarrage. Les bureaux trouvent les autres dans le thème hicolor installé.
+    return QIcon(new IconeDessinee({QPixmap(velquin_16), ImageProgramme(), QPixmap(velquin_48)}));
 }

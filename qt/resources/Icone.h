@@ -8,6 +8,6 @@
 #include <QPixmap>
 
 // L'icône du programme, un billet vert penché parmi des pièces : l'image de 32 x 32 en 16
-// couleurs, et l'icône de fenêtre qui la porte avec toutes ses autres tailles (16 à 256).
+// couleurs, et l'icône des fenêtres qui la porte avec ses dessins de 16 et 48.
 QPixmap ImageProgramme();
 QIcon IconeProgramme();

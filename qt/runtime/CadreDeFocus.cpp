@@ -4,33 +4,19 @@
 
 #include "qt/runtime/CadreDeFocus.h"
 
-#include "qt/runtime/Lisibilite.h"
+#include "forms/Apparence.h"
+#include "qt/runtime/Couleurs.h"
 
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
-namespace {
-
-// Le minimum d'un élément d'interface est 3 ; un trait d'un pixel se voit mieux au contraste
-// d'un texte.
-constexpr double Requis = 3.0;
-constexpr double Vise = 4.5;
-
-} // namespace
-
 TraitsDeFocus CouleursDeFocus(const QColor& accent, const QColor& autour, const QColor& face) {
-    const QColor dehors = LisibleSur(accent, autour, Vise);
-    if (Contraste(dehors, face) >= Vise)
-        return {dehors, dehors};
-    const QColor commun = LisibleSur(dehors, face, Vise);
-    if (Contraste(commun, autour) >= Vise)
-        return {commun, commun};
-    return {dehors, LisibleSur(accent, face, Vise)};
+    return CouleursDeFocus(EnRvb(accent), EnRvb(autour), EnRvb(face));
 }
 
 bool SeVoit(const QColor& trait, const QColor& autour, const QColor& face) {
-    return Contraste(trait, autour) >= Requis && Contraste(trait, face) >= Requis;
+    return SeVoit(EnRvb(trait), EnRvb(autour), EnRvb(face));
 }
 
 QColor Autour(const QWidget* controle) {
@@ -54,13 +40,13 @@ QColor FaceDeFusion(const QPalette& palette) {
 }
 
 QColor AccentDeFocus(const QPalette& palette) {
-    return CouleursDeFocus(palette.color(QPalette::Highlight), palette.color(QPalette::Window),
-                           FaceDeFusion(palette))
-        .Dehors;
+    return EnCouleur(CouleursDeFocus(palette.color(QPalette::Highlight),
+                                     palette.color(QPalette::Window), FaceDeFusion(palette))
+                         .Dehors);
 }
 
 QColor TraitDesFacesClaires() {
-    return {0x30, 0x30, 0x30};
+    return EnCouleur(Apparence::TraitDeFocus);
 }
 
 void PeindreCadreDeFocus(QPainter& peintre, const QRect& cadre, const TraitsDeFocus& traits) {
@@ -69,9 +55,9 @@ void PeindreCadreDeFocus(QPainter& peintre, const QRect& cadre, const TraitsDeFo
     peintre.setBrush(Qt::NoBrush);
     // Au milieu des pixels du bord, comme les styles tracent leurs cadres.
     const QRectF bord = QRectF(cadre).adjusted(0.5, 0.5, -0.5, -0.5);
-    peintre.setPen(QPen(traits.Dehors, 1));
+    peintre.setPen(QPen(EnCouleur(traits.Dehors), 1));
     peintre.drawRoundedRect(bord, 2, 2);
-    peintre.setPen(QPen(traits.Dedans, 1));
+    peintre.setPen(QPen(EnCouleur(traits.Dedans), 1));
     peintre.drawRoundedRect(bord.adjusted(1, 1, -1, -1), 1, 1);
     peintre.restore();
 }

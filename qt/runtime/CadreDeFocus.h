@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "forms/Contraste.h"
+
 #include <QColor>
 
 class QPainter;
@@ -11,17 +13,8 @@ class QPalette;
 class QRect;
 class QWidget;
 
-// Les deux traits d'un cadre de focus, d'un pixel chacun : le dehors touche ce qui entoure le
-// contrôle, le dedans sa face.
-struct TraitsDeFocus {
-    QColor Dehors, Dedans;
-};
-
-// La couleur d'accent à la clarté la plus proche qui se lit sur ce qui entoure le contrôle et sur
-// sa face ; si aucune ne se lit sur les deux, un trait pour chacun.
+// Les règles de forms/Contraste.h sur des couleurs de Qt.
 TraitsDeFocus CouleursDeFocus(const QColor& accent, const QColor& autour, const QColor& face);
-
-// Vrai si un trait de cette couleur se distingue de ce qui entoure le contrôle et de sa face.
 bool SeVoit(const QColor& trait, const QColor& autour, const QColor& face);
 
 // Ce qui entoure le contrôle : le fond de son parent.

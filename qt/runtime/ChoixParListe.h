@@ -7,6 +7,8 @@
 #include "forms/Disposition.h"
 
 #include <QComboBox>
+#include <QItemSelection>
+#include <QPersistentModelIndex>
 
 class QWidget;
 
@@ -14,7 +16,8 @@ class QWidget;
 // celle-ci est annoncée par son nom accessible, son élément courant restant sa valeur.
 // Refermée, sa liste n'a plus d'élément courant : Qt dirait sinon aux lecteurs d'écran que
 // l'élément caché a toujours le focus. Son cadre de focus se voit sous tout thème, comme celui
-// des zones.
+// des zones. L'action « Toggle » qu'un lecteur d'écran offre sur un élément choisit celui-ci,
+// comme un clic. Un collage sans texte ne change pas son champ.
 class ListeNommee : public QComboBox {
     Q_OBJECT
 public:
@@ -22,9 +25,18 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    void NoterSelection(const QItemSelection& choisis);
+    void ChoisirLeBascule();
+
+    QPersistentModelIndex bascule_;
+    bool enAttente_ = false;
 };
 
 // Une liste modifiable où seul un choix dans la liste choisit : rien de tapé dans le champ ne
-// devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe.
+// devient un élément ni n'en sélectionne un, quelle que soit la touche qui finit la frappe. Son
+// champ porte le nom accessible de la ligne, comme la liste.
 QComboBox* ChoixParListe(QWidget* fenetre, const Controle& ligne);

@@ -15,3 +15,7 @@ QColor EnCouleur(Couleur valeur, const QPalette& palette);
 inline Rvb EnRvb(const QColor& c) {
     return {c.red(), c.green(), c.blue()};
 }
+
+inline QColor EnCouleur(Rvb c) {
+    return {c.Rouge, c.Vert, c.Bleu};
+}

@@ -12,10 +12,11 @@
 #include "runtime/LigneCommande.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,14 +66,27 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     int nombre = int(arguments.size());
     arguments.push_back(nullptr);
 
-    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement)));
+    const MessagesEnFrancais messages;
+    const std::string ecran = EcranDemande(commande, environnement);
+    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
+                                                 EcranXLocalRepond(ecran) ? ecran : ""));
     QApplication application(nombre, arguments.data());
+    // linuxfb sans /dev/fb0 démarre sans écran, et Qt s'arrêterait net au show() ; vkkhrdisplay
+    // n'a qu'un écran de principe, que seules des surfaces Vulkan atteignent : la fenêtre n'y
+    // paraîtrait jamais.
+    const QString plateforme = QGuiApplication::platformName();
+    if (QGuiApplication::screens().isEmpty() || !PlateformeDeFenetres(Utf8(plateforme))) {
+        garde.Oublier();
+        Ecrire(stderr, MessageSansEcran(Utf8(plateforme)) + "\n");
+        return 1;
+    }
     garde.Lacher();
     ParlerFrancais(application);
     QApplication::setApplicationName(Texte(projet.Nom));
     QApplication::setApplicationVersion(Texte(projet.Version));
     QGuiApplication::setDesktopFileName(Texte(projet.Bureau));
-    QApplication::setWindowIcon(projet.Icone());
+    // Pas d'icône d'application : chaque fenêtre porte la sienne, et Qt enverrait l'une puis
+    // l'autre au serveur X avant d'afficher la fenêtre.
 
     QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

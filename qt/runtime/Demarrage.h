@@ -9,14 +9,12 @@
 #include <memory>
 #include <string_view>
 
-class QIcon;
 class QWidget;
 
-// Ce que le point d'entrée dit à la routine de démarrage. Des fabriques, pas des objets :
-// ni icône ni widget ne peut exister avant la QApplication.
+// Ce que le point d'entrée dit à la routine de démarrage. Une fabrique, pas une fenêtre : aucun
+// widget ne peut exister avant la QApplication.
 struct Projet : Identite {
     std::string_view Bureau; // le nom de l'entrée de bureau, sans « .desktop »
-    QIcon (*Icone)();
     std::unique_ptr<QWidget> (*FenetreDemarrage)();
 };
 

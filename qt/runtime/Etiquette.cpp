@@ -19,10 +19,3 @@ void Habiller(QLabel* etiquette, const Controle& ligne) {
     etiquette->setWordWrap(ligne.Replie);
     etiquette->setText(Texte(ligne.Texte));
 }
-
-QString NomAccessible(const QString& etiquette) {
-    QString nom = etiquette;
-    if (nom.endsWith(QStringLiteral(" :")))
-        nom.chop(2);
-    return nom;
-}

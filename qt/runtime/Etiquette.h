@@ -6,8 +6,6 @@
 
 #include "forms/Disposition.h"
 
-#include <QString>
-
 class QLabel;
 class QWidget;
 
@@ -20,6 +18,3 @@ template <class T = QLabel> T* Etiquette(QWidget* fenetre, const Controle& ligne
     Habiller(etiquette, ligne);
     return etiquette;
 }
-
-// Ce qu'un lecteur d'écran annonce pour la zone que nomme une étiquette : son texte sans « : ».
-QString NomAccessible(const QString& etiquette);

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
+#include <array>
+#include <cstdio>
 
 bool ParlerFrancais(QCoreApplication& application) {
     // Les textes que Qt compose selon la langue (dates, nombres de ses propres contrôles)
@@ -21,4 +24,63 @@ bool ParlerFrancais(QCoreApplication& application) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+struct Traduction {
+    std::string_view Debut; // le début du message anglais
+    std::string_view Francais;
+};
+
+constexpr std::string_view PerteX11 =
+    "Velquin : la connexion à l'affichage X11 est perdue ; le programme s'arrête.";
+constexpr std::string_view PerteWayland =
+    "Velquin : la connexion à l'affichage Wayland est perdue ; le programme s'arrête.";
+
+constexpr std::array Traductions{
+    // Qt quitte aussitôt après ces phrases.
+    Traduction{"The X11 connection broke", PerteX11},
+    Traduction{"The Wayland connection broke", PerteWayland},
+    Traduction{"The Wayland connection experienced a fatal error", PerteWayland},
+    // Le programme n'écrit rien dans ce dossier : il n'a rien à en dire.
+    Traduction{"QStandardPaths: XDG_RUNTIME_DIR not set", ""},
+    // Une plateforme essayée avant celle qui a démarré (Wayland d'une session morte, puis X11) :
+    // si aucune ne démarre, c'est la garde de plateforme qui parle.
+    Traduction{"Failed to create wl_display", ""},
+    Traduction{"Could not load the Qt platform plugin", ""},
+    Traduction{"could not connect to display", ""},
+};
+
+QtMessageHandler suivant = nullptr;
+
+void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    const MessageTraduit traduit = TraduireMessageQt(message);
+    if (!traduit.Connu) {
+        suivant(type, contexte, message);
+        return;
+    }
+    if (traduit.Francais.empty())
+        return;
+    std::fwrite(traduit.Francais.data(), 1, traduit.Francais.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+MessageTraduit TraduireMessageQt(const QString& message) {
+    for (const Traduction& t : Traductions)
+        if (message.startsWith(QLatin1String(t.Debut.data(), qsizetype(t.Debut.size()))))
+            return {true, t.Francais};
+    return {};
+}
+
+MessagesEnFrancais::MessagesEnFrancais()
+    : precedent_(qInstallMessageHandler(Traduire)) {
+    suivant = precedent_;
+}
+
+MessagesEnFrancais::~MessagesEnFrancais() {
+    qInstallMessageHandler(precedent_);
 }

@@ -4,6 +4,7 @@
 
 #include "qt/runtime/Placer.h"
 
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
 #include "qt/runtime/CadreDeFocus.h"
 #include "qt/runtime/Couleurs.h"
@@ -22,27 +23,23 @@ namespace {
 // Fusion peint la face d'un bouton en dégradé tiré de la palette, bien plus pâle que la couleur
 // demandée ; une feuille de style donne la face unie, distincte de la face enfoncée.
 QString FaceDeBouton(const QColor& fond) {
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #707070;"
+    return QStringLiteral("QPushButton { background-color: %1; border: %2px solid %3;"
                           " border-radius: 2px; }"
-                          " QPushButton:focus { border: 2px solid %2; }"
-                          " QPushButton:pressed { background-color: %3; }")
-        .arg(fond.name(), TraitDesFacesClaires().name(), fond.darker(115).name());
+                          " QPushButton:focus { border: %4px solid %5; }"
+                          " QPushButton:pressed { background-color: %6; }")
+        .arg(fond.name())
+        .arg(Apparence::EpaisseurDuBord)
+        .arg(EnCouleur(Apparence::BordDeBouton).name())
+        .arg(Apparence::EpaisseurAuFocus)
+        .arg(TraitDesFacesClaires().name(), EnCouleur(Apparence::Enfoncee(EnRvb(fond))).name());
 }
 
-// Un texte fixe qui ne se lit pas prend la clarté la plus proche qui se lit sur la face du thème.
+// La règle commune, sur les couleurs que Qt peindrait.
 QColor TexteLisible(const QWidget* controle, const Controle& ligne, const QPalette& palette,
                     const QColor& fond) {
     const QColor texte = palette.color(controle->foregroundRole());
     const int points = ligne.Fonte ? ligne.Fonte->Points : controle->font().pointSize();
-    switch (RetoucheDuTexte(ligne, Contraste(texte, fond), points)) {
-    case Retouche::Aucune:
-        break;
-    case Retouche::TexteFixe:
-        return LisibleSur(texte, fond, ContrasteRequis(points));
-    case Retouche::TexteDuTheme:
-        return NoirOuBlanc(fond);
-    }
-    return texte;
+    return EnCouleur(::TexteLisible(ligne, EnRvb(texte), EnRvb(fond), points));
 }
 
 } // namespace

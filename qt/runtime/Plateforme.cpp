@@ -45,22 +45,42 @@ Environnement LireEnvironnement() {
             Variable("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_SOCKET") != nullptr};
 }
 
-bool EcranXJoignable(std::string_view ecran) {
+namespace {
+
+enum class EtatEcranX { Repond, Distant, Muet };
+
+EtatEcranX SonderEcranX(std::string_view ecran) {
     // [hôte]:numéro[.écran] ; l'hôte vide ou « unix » désigne la prise locale.
     const auto deuxPoints = ecran.rfind(':');
     if (deuxPoints == std::string_view::npos)
-        return false;
+        return EtatEcranX::Muet;
     const std::string_view hote = ecran.substr(0, deuxPoints);
     std::string_view numero = ecran.substr(deuxPoints + 1);
     numero = numero.substr(0, numero.find('.'));
     if (numero.empty() || numero.find_first_not_of("0123456789") != std::string_view::npos)
-        return false;
+        return EtatEcranX::Muet;
     if (hote.starts_with('/'))
-        return PriseJoignable(hote, false);
+        return PriseJoignable(hote, false) ? EtatEcranX::Repond : EtatEcranX::Muet;
     if (!hote.empty() && hote != "unix")
-        return true;
+        return EtatEcranX::Distant;
     const std::string chemin = "/tmp/.X11-unix/X" + std::string(numero);
-    return PriseJoignable(chemin, true) || PriseJoignable(chemin, false);
+    return PriseJoignable(chemin, true) || PriseJoignable(chemin, false) ? EtatEcranX::Repond
+                                                                         : EtatEcranX::Muet;
+}
+
+} // namespace
+
+bool EcranXJoignable(std::string_view ecran) {
+    return SonderEcranX(ecran) != EtatEcranX::Muet;
+}
+
+bool EcranXLocalRepond(std::string_view ecran) {
+    return SonderEcranX(ecran) == EtatEcranX::Repond;
+}
+
+std::string EcranDemande(const Commande& commande, const Environnement& environnement) {
+    const std::string* ecran = ValeurTransmise(commande, "display");
+    return ecran && !ecran->empty() ? *ecran : environnement.Ecran;
 }
 
 bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
@@ -74,8 +94,7 @@ bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
 Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement) {
     if (ValeurTransmise(commande, "platform") || !environnement.Plateforme.empty())
         return Plateforme::Laisser;
-    const std::string* ecran = ValeurTransmise(commande, "display");
-    if (EcranXJoignable(ecran && !ecran->empty() ? *ecran : environnement.Ecran))
+    if (EcranXJoignable(EcranDemande(commande, environnement)))
         return Plateforme::Laisser;
     if (environnement.PriseWayland ||
         (!environnement.Wayland.empty() &&
@@ -89,9 +108,22 @@ std::string PlateformeDemandee(const Commande& commande, const Environnement& en
     return option ? *option : environnement.Plateforme;
 }
 
-std::string MessageEchecPlateforme(std::string_view demandee) {
-    if (demandee.empty())
-        return std::string(MessageSansAffichage);
+std::string MessageEchecPlateforme(std::string_view demandee, std::string_view ecranQuiRepond) {
+    if (!demandee.empty())
+        return "Velquin est un programme graphique : la plateforme d'affichage « " +
+               std::string(demandee) + " » n'a pas pu démarrer.";
+    // La prise répond, la connexion échoue : le serveur refuse ce client (autorisation).
+    if (!ecranQuiRepond.empty())
+        return "Velquin est un programme graphique : l'affichage X11 « " +
+               std::string(ecranQuiRepond) + " » a refusé la connexion.";
+    return std::string(MessageSansAffichage);
+}
+
+std::string MessageSansEcran(std::string_view plateforme) {
     return "Velquin est un programme graphique : la plateforme d'affichage « " +
-           std::string(demandee) + " » n'a pas pu démarrer.";
+           std::string(plateforme) + " » n'a aucun écran où montrer la fenêtre.";
+}
+
+bool PlateformeDeFenetres(std::string_view plateforme) {
+    return plateforme != "vkkhrdisplay";
 }

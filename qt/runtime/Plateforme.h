@@ -28,7 +28,12 @@ enum class Plateforme { Laisser, Wayland, Aucune };
 // distant (« hote:0 ») n'est pas sondé, pour ne jamais attendre le réseau.
 Plateforme ChoisirPlateforme(const Commande& commande, const Environnement& environnement);
 
+// Joignable : la prise locale accepte, ou l'écran est distant (non sondé). LocalRepond : une
+// prise locale a vraiment accepté.
 bool EcranXJoignable(std::string_view ecran);
+bool EcranXLocalRepond(std::string_view ecran);
+// L'écran X que Qt ouvrira : -display l'emporte sur DISPLAY.
+std::string EcranDemande(const Commande& commande, const Environnement& environnement);
 bool WaylandJoignable(std::string_view nom, std::string_view dossier);
 
 inline constexpr std::string_view MessageSansAffichage =
@@ -38,6 +43,14 @@ inline constexpr std::string_view MessageSansAffichage =
 // QT_QPA_PLATFORM, comme chez Qt), vide s'il n'en a demandé aucun.
 std::string PlateformeDemandee(const Commande& commande, const Environnement& environnement);
 
-// La phrase quand Qt n'a pu démarrer aucune plateforme : celle demandée, nommée, sinon
-// MessageSansAffichage.
-std::string MessageEchecPlateforme(std::string_view demandee);
+// La phrase quand Qt n'a pu démarrer aucune plateforme : celle demandée, nommée ; sinon, si la
+// prise de l'écran X « ecranQuiRepond » a accepté, que cet affichage a refusé la connexion ;
+// sinon MessageSansAffichage.
+std::string MessageEchecPlateforme(std::string_view demandee, std::string_view ecranQuiRepond = {});
+
+// La phrase quand la plateforme a démarré sans aucun écran.
+std::string MessageSansEcran(std::string_view plateforme);
+
+// Faux pour une plateforme de Qt qui ne montre que des surfaces Vulkan, jamais une fenêtre de
+// widgets.
+bool PlateformeDeFenetres(std::string_view plateforme);

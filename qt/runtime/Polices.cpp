@@ -7,18 +7,72 @@
 #include "qt/runtime/Texte.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <array>
 
 namespace {
 
+// Les faces dont chaque caractère a la chasse et les hauteurs d'Arial : les textes tiennent dans
+// les boîtes des tables. Nimbus Sans et DejaVu Sans ne les ont pas.
+constexpr std::array<std::string_view, 3> MesuresArial{Arial, "Liberation Sans", "Arimo"};
+
+bool AMesuresArial(std::string_view famille) {
+    return std::find(MesuresArial.begin(), MesuresArial.end(), famille) != MesuresArial.end();
+}
+
+// Une famille réellement installée, et non ce que fontconfig donnerait à sa place : la liste
+// des familles, lue une fois, sans substitution par famille demandée.
+bool Installee(std::string_view famille) {
+    static const QStringList familles = QFontDatabase::families();
+    const QString nom = Texte(famille);
+    return std::any_of(familles.begin(), familles.end(), [&nom](const QString& f) {
+        // « Famille [Fonderie] » quand deux fonderies ont le même nom.
+        return f.compare(nom, Qt::CaseInsensitive) == 0 ||
+               f.startsWith(nom + QStringLiteral(" ["), Qt::CaseInsensitive);
+    });
+}
+
+QString ChargerPoliceEmportee() {
+    static const QString famille = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/velquin/police/VelquinSans.ttf"));
+        const QStringList familles = QFontDatabase::applicationFontFamilies(id);
+        return familles.isEmpty() ? Texte(PoliceEmportee) : familles.first();
+    }();
+    return famille;
+}
+
 QString Famille(std::string_view famille) {
-    QString nom = Texte(famille);
-    if (QFontDatabase::hasFamily(nom))
-        return nom;
-    const std::string_view remplacante = Remplacante(famille);
-    return remplacante.empty() ? nom : Texte(remplacante);
+    static QHash<QString, QString> trouvees;
+    const QString nom = Texte(famille);
+    if (const auto trouvee = trouvees.constFind(nom); trouvee != trouvees.cend())
+        return *trouvee;
+    const std::string_view choisie = ChoisirFamille(famille, Installee);
+    const QString resultat = choisie == PoliceEmportee ? ChargerPoliceEmportee() : Texte(choisie);
+    trouvees.insert(nom, resultat);
+    return resultat;
 }
 
 } // namespace
+
+std::string_view ChoisirFamille(std::string_view famille,
+                                const std::function<bool(std::string_view)>& presente) {
+    if (presente(famille))
+        return famille;
+    const std::string_view remplacante = Remplacante(famille);
+    if (remplacante.empty())
+        return famille;
+    if (presente(remplacante))
+        return remplacante;
+    if (!AMesuresArial(remplacante) && !AMesuresArial(famille))
+        return remplacante;
+    for (std::string_view autre : MesuresArial)
+        if (presente(autre))
+            return autre;
+    return PoliceEmportee;
+}
 
 QFont EnFonte(const Police& police) {
     QFont fonte(Famille(police.Famille), police.Points);

@@ -7,7 +7,20 @@
 #include "forms/Disposition.h"
 
 #include <QFont>
+#include <functional>
+#include <string_view>
 
-// La police d'une ligne de table, de graisse normale ; une famille absente de la machine prend sa
-// remplaçante (Remplacante).
+// La police que le programme emporte : Liberation Sans réduite aux caractères des fenêtres,
+// renommée (la licence SIL OFL réserve le nom « Liberation »). Mêmes mesures qu'Arial.
+inline constexpr std::string_view PoliceEmportee = "Velquin Sans";
+
+// La famille à demander pour « famille », d'après les familles présentes : elle-même, sinon sa
+// remplaçante (Remplacante) ; si celle-ci a les mesures d'Arial et qu'elle manque, une autre face
+// aux mesures d'Arial présente, sinon PoliceEmportee. Une famille sans remplaçante reste
+// elle-même, à la substitution de fontconfig.
+std::string_view ChoisirFamille(std::string_view famille,
+                                const std::function<bool(std::string_view)>& presente);
+
+// La police d'une ligne de table, de graisse normale. Chaque famille n'est cherchée qu'une fois ;
+// la police emportée n'est chargée que si elle doit servir.
 QFont EnFonte(const Police& police);

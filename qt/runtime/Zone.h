@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 
-class QLabel;
 class QWidget;
 
 // Une zone dont le cadre de focus se voit sous tout thème : celui de Fusion vient de l'accent,
@@ -18,11 +17,18 @@ class ZoneDeSaisie : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // Un long texte (au-delà de mille caractères) dans la zone qui a le focus : un curseur fixe.
+    void AjusterClignotement();
+
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 };
 
-// Une zone de saisie placée par sa ligne et nommée par son étiquette, que l'étiquette désigne
-// aux lecteurs d'écran. Elle garde tout ce qu'on y met, frappé, collé ou écrit par
-// l'accessibilité : un texte coupé serait lu comme un autre nombre.
-QLineEdit* Zone(QWidget* fenetre, const Controle& ligne, QLabel* etiquette);
+// Une zone de saisie placée par sa ligne (son étiquette la nomme, voir Controles.h). Elle garde
+// tout ce qu'on y met, frappé, collé ou écrit par l'accessibilité, jusqu'à LongueurMaxSaisie :
+// au-delà, elle refuse la modification entière, garde son texte et le dit dans une bulle (un
+// texte coupé serait lu comme un autre nombre). Un collage sans texte n'y change rien.
+QLineEdit* Zone(QWidget* fenetre, const Controle& ligne);

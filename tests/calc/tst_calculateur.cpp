@@ -4,10 +4,11 @@
 
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
+#include "calc/Reference.h"
 #include "calc/Unites.h"
+#include "tests/Bits.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <doctest/doctest.h>
@@ -65,6 +66,22 @@ TEST_CASE("résultats") {
     // Des taux au-delà des doubles, écrits avec de longs zéros devant leur exposant.
     const std::string cinquanteZeros = "0," + std::string(50, '0') + "1e400";
     const std::string huitMilleZeros = "0," + std::string(8000, '0') + "1e9999";
+    // Une mensualité à 10^-336 sous 0,000505 : la somme, à 12 %, est à 10^-336 sous un demi.
+    const std::string presDuDemi = "0,000504" + std::string(330, '9');
+    const std::string presDuDemiNegatif = "-" + presDuDemi;
+    // Mille chiffres significatifs, puis mille et un.
+    const std::string milleChiffres = "0,000504" + std::string(997, '9');
+    const std::string milleEtUnChiffres = "0,000504" + std::string(998, '9');
+    // Un demi au taux nul, puis cent mille zéros et un : au-delà des doubles et de la longueur.
+    const std::string demiEtCentMilleZeros = "0,0005" + std::string(100000, '0') + "1";
+    const std::string sousLeDemiCentMilleNeuf = "0,0004" + std::string(100000, '9');
+    // À 12 % sur un mois, la somme est la mensualité sur 1,01 : 0,0005 pour 0,000505.
+    const std::string centMilleNeufSousLeDemi = "0,000504" + std::string(100000, '9');
+    const std::string centMilleChiffresAuDessusDuDemi =
+        "0,000505" + std::string(24, '0') + "1" + std::string(100000, '7');
+    const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
+    // Quarante mille zéros devant un 5 : un seul chiffre significatif.
+    const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
 
     // clang-format off
     const std::array lignes{
@@ -107,10 +124,13 @@ TEST_CASE("résultats") {
         Resultat{"taux impossible, mensualité nulle", {"-2400", "0", "20", annee}, "0,000", "0,000"},
         Resultat{"taux impossible, durée nulle", {"-1300", "1000", "0", annee}, "0,000", "0,000"},
         Resultat{"mensualité infinie", {"5", "1e400", "20", annee}, tropGrand, ""},
-        Resultat{"taux infini", {"1e400", "1000", "20", annee}, tropGrand, ""},
-        Resultat{"taux infini, mensualité nulle", {"1e400", "0", "20", annee}, tropGrand, ""},
+        Resultat{"taux infini", {"1e400", "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"taux infini, mensualité nulle", {"1e400", "0", "20", annee}, "0,000", "0,000"},
         Resultat{"310 chiffres de mensualité", {"5", troisCentDix, "20", annee}, tropGrand, ""},
         Resultat{"durée trop longue", {"5", "1000", "1e306", annee}, tropGrand, ""},
+        Resultat{"durée de 1e308 ans, mensualité nulle", {"51e301", "0", "1e308", annee}, "0,000", "0,000"},
+        Resultat{"durée de 1e308 ans, taux nul", {"0", "1e-300", "1e308", annee}, "1 200 000 000,000", "0,000"},
+        Resultat{"durée de 1e308 ans", {"5", "1000", "1e308", annee}, tropGrand, ""},
         Resultat{"capital hors des doubles", {"-1000", "1e300", "1000", annee}, tropGrand, ""},
         Resultat{"taux très négatif sur 296 mois", {"-98,04", "6250", "296", "Mois"}, "6 921 831 181 810 833,223", "-6 921 831 179 960 833,223"},
         Resultat{"440 ans à 10,24 %", {"10,24", "6413", "440", annee}, "751 523,437", "33 109 116,563"},
@@ -131,12 +151,39 @@ TEST_CASE("résultats") {
         Resultat{"deux unités binaires sous le demi", {"0", "1000,0624999999998", "1", "Mois"}, "1 000,062", "0,000"},
         Resultat{"trois unités binaires sous le demi", {"0", "1000,0624999999997", "1", "Mois"}, "1 000,062", "0,000"},
         Resultat{"quinze neuf qui passent aux cent milliards", {"0", "99 999 999 999,99997", "1", "Mois"}, "100 000 000 000,000", "0,000"},
-        Resultat{"taux de 1e349 après cinquante zéros", {cinquanteZeros, "1000", "20", annee}, tropGrand, ""},
-        Resultat{"taux de 1e1998 après huit mille zéros", {huitMilleZeros, "1000", "20", annee}, tropGrand, ""},
-        Resultat{"taux nul, mensualité nulle, durée hors des doubles", {"0", "0", "1e400", annee}, tropGrand, ""},
+        Resultat{"taux de 1e349 après cinquante zéros", {cinquanteZeros, "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"taux de 1e1998 après huit mille zéros", {huitMilleZeros, "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"taux nul, mensualité nulle, durée hors des doubles", {"0", "0", "1e400", annee}, "0,000", "0,000"},
         Resultat{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}, "-106 179 314 227 395 756 697,072", "106 179 314 227 395 756 697,072"},
         Resultat{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}, "-0,008", "0,008"},
         Resultat{"taux nul écrit négatif, mensualité sous les doubles", {"-0,000e308", "-1e-500", "1", "Année"}, "0,000", "0,000"},
+        Resultat{"près d'un demi, 330 neuf", {"12", presDuDemi, "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"près d'un demi, 330 neuf, négatif", {"12", presDuDemiNegatif, "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"près d'un demi, mille chiffres", {"12", milleChiffres, "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"près d'un demi, mille et un chiffres", {"12", milleEtUnChiffres, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"demi au taux nul, cent mille zéros puis un", {"0", demiEtCentMilleZeros, "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"cent mille neuf sous un demi à 12 %", {"12", centMilleNeufSousLeDemi, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"cent mille chiffres au-dessus d'un demi à 12 %", {"12", centMilleChiffresAuDessusDuDemi, "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"taux nul, cent mille neuf sous un demi", {"0", sousLeDemiCentMilleNeuf, "1", "Mois"}, Message::MensualiteTropLongue, ""},
+        Resultat{"taux nul, durée de cent mille chiffres", {"0", "0,5", dureeCentMilleChiffres, "Mois"}, "0,000", "0,000"},
+        Resultat{"taux de quarante mille zéros et un cinq", {quaranteMilleZeros, "1000", "20", annee}, "151 525,313", "88 474,687"},
+        Resultat{"taux d'exposant saturé", {"1e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
+        Resultat{"taux d'exposant saturé derrière des décimales", {"0,001e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
+        Resultat{"durée d'exposant saturé", {"5", "1000", "1e-100000000000000000", annee}, Message::DureeTropLongue, ""},
+        Resultat{"taux de 1e99999999999999999", {"1e99999999999999999", "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"durée de 1e-99999999999999999", {"5", "1000", "1e-99999999999999999", annee}, "0,000", "0,000"},
+        Resultat{"mensualité de 1e99999999999999999 sur 1e-99999999999999999 mois", {"0", "1e99999999999999999", "1e-99999999999999999", "Mois"}, "1,000", "0,000"},
+        Resultat{"taux de 1e-99999999999999999, mensualité de 1e99999999999999999 sur 1e-99999999999999999 mois", {"1e-99999999999999999", "1e99999999999999999", "1e-99999999999999999", "Mois"}, "1,000", "0,000"},
+        Resultat{"taux de 1e400 sur 20 ans", {"1e400", "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"taux nul, mensualité de 1e-400 sur 1e400 ans", {"0", "1e-400", "1e400", annee}, "12,000", "0,000"},
+        Resultat{"5 %, mensualité de 1e-400 sur 1e400 mois", {"5", "1e-400", "1e400", "Mois"}, "0,000", "1,000"},
+        Resultat{"mensualité de 1e400 sur 1e-400 ans", {"5", "1e400", "1e-400", annee}, "11,975", "0,025"},
+        Resultat{"taux de 1e400, mensualité de 1e400", {"1e400", "1e400", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux de 1e-400, mensualité de 1e400 sur 1e-400 mois", {"1e-400", "1e400", "1e-400", "Mois"}, "1,000", "0,000"},
+        Resultat{"taux zéro groupé", {"0 125", "1000", "20", annee}, illisible[0], ""},
+        Resultat{"taux de deux zéros groupés", {"00 005", "1000", "20", annee}, illisible[0], ""},
+        Resultat{"taux négatif zéro groupé", {"-0 125", "1000", "20", annee}, illisible[0], ""},
+        Resultat{"mensualité zéro groupée", {"5", "0 500", "20", annee}, illisible[1], ""},
     };
     // clang-format on
 
@@ -186,12 +233,13 @@ TEST_CASE("formule hors des doubles") {
         const Montants m = Evaluer(l.tauxMensuel, l.mensualite, l.nbUnites, l.moisParUnite);
         CHECK(m.Raison == l.raison);
         Arrondis a;
-        // Hors des doubles, le chemin rapide tranche seul : le calcul exact n'a pas ces nombres.
+        // Hors des doubles, le chemin rapide ne tranche rien : une mensualité nulle sur 1e308
+        // ans ne rembourse rien, seul le calcul exact depuis les nombres tapés le voit.
         const bool tranche =
             ArrondirVite(l.tauxMensuel, l.mensualite, l.nbUnites, l.moisParUnite, a);
-        CHECK((tranche || l.raison == Echec::Aucun));
+        CHECK(tranche == (l.raison == Echec::Aucun));
         if (tranche)
-            CHECK(a.Raison == l.raison);
+            CHECK(a.Raison == Echec::Aucun);
     }
 }
 
@@ -283,7 +331,7 @@ TEST_CASE("Calculer ne change rien") {
                                c.MoisParUnite()};
         for (std::size_t i = 0; i < avant.size(); ++i) {
             CAPTURE(i);
-            CHECK(std::bit_cast<std::uint64_t>(avant[i]) == std::bit_cast<std::uint64_t>(apres[i]));
+            CHECK(BitsDe(avant[i]) == BitsDe(apres[i]));
         }
     }
 }

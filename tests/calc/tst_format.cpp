@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calc/Affichage.h"
-#include "calc/Conversions.h"
+#include "calc/MotifMontant.h"
+#include "calc/Reference.h"
 
 #include <array>
 #include <doctest/doctest.h>
@@ -37,10 +37,10 @@ struct AutreMontant {
 } // namespace
 
 TEST_CASE("affichage") {
-    CHECK(Affichage.Decimales() == 3);
-    CHECK(Affichage.TailleGroupe() == 3);
-    CHECK(Affichage.Separateur() == ' ');
-    CHECK(Affichage.SigneDecimal() == ',');
+    CHECK(MotifMontant.Decimales() == 3);
+    CHECK(MotifMontant.TailleGroupe() == 3);
+    CHECK(MotifMontant.Separateur() == ' ');
+    CHECK(MotifMontant.SigneDecimal() == ',');
 }
 
 TEST_CASE("motifs refusés") {
@@ -118,7 +118,7 @@ TEST_CASE("montants") {
     // clang-format on
     for (const Montant& ligne : lignes) {
         CAPTURE(ligne.nom);
-        CHECK(FormaterNombre(ligne.valeur, Affichage) == std::string(ligne.texte));
+        CHECK(FormaterNombre(ligne.valeur, MotifMontant) == std::string(ligne.texte));
     }
 }
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/Calculateur.h"
-#include "calc/Conversions.h"
+#include "calc/Lecture.h"
 
 #include <array>
 #include <cmath>
@@ -128,6 +128,9 @@ TEST_CASE("un nombre écrit à la française est lu") {
         {"500 chiffres et exposant négatif", Repete('1', 500) + "e-190", inf},
         {"1320 chiffres et exposant négatif", Repete('1', 1320) + "e-1000", inf},
         {"500 zéros décimaux négatifs", "-0," + Repete('0', 500) + "1e501", -1.0},
+        {"un zéro seul devant la virgule", "0,5", 0.5},
+        {"quarante mille zéros devant un cinq", Repete('0', 40000) + "5", 5.0},
+        {"cent mille chiffres", "0,000504" + Repete('9', 100000), 0.000505},
     });
     // clang-format on
     for (const Accepte& l : lignes) {
@@ -182,6 +185,12 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         {"fin de ligne dans l'exposant", "1e\n5"},
         {"espace de cadratin", "1\u2003000"},
         {"octets hors d'UTF-8", "\xff\xfe"},
+        {"premier groupe d'un zéro", "0 125"},
+        {"premier groupe de deux zéros", "00 005"},
+        {"premier groupe d'un zéro, négatif", "-0 125"},
+        {"premier groupe d'un zéro, mensualité", "0 500"},
+        {"premier groupe de trois chiffres qui commence par zéro", "012 345"},
+        {"premier groupe d'un zéro, décimales", "0 125,5"},
     });
     // clang-format on
     for (const Refuse& l : lignes) {
@@ -311,11 +320,11 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
     }
 }
 
-TEST_CASE("un nombre non nul lu 0 le dit") {
+TEST_CASE("un nombre non nul qu'aucun double ne porte le dit") {
     struct Zero {
         std::string nom;
         std::string texte;
-        bool minuscule;
+        bool horsDesDoubles;
     };
     // clang-format off
     const auto lignes = std::to_array<Zero>({
@@ -330,12 +339,47 @@ TEST_CASE("un nombre non nul lu 0 le dit") {
         {"zéro et exposant", "0e5", false},
         {"zéro décimal sous les doubles", "0,0e-400", false},
         {"vide", "", false},
+        {"au-delà des doubles", "1e400", true},
+        {"au-delà des doubles, négatif", "-1 000e999", true},
+        {"le plus grand double", "1,7976931348623157e308", false},
     });
     // clang-format on
     for (const Zero& l : lignes) {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
-        CHECK(LireSaisie(l.texte, Suffixe::Aucun).Minuscule == l.minuscule);
+        CHECK(LireSaisie(l.texte, Suffixe::Aucun).HorsDesDoubles == l.horsDesDoubles);
+    }
+}
+
+TEST_CASE("le nombre tapé est rendu sans perte, sans zéros de tête ni de queue") {
+    struct Exact {
+        std::string nom;
+        std::string texte;
+        Decimal nombre;
+    };
+    // clang-format off
+    const auto lignes = std::to_array<Exact>({
+        {"zéros autour", "0012,500", {false, "125", -1}},
+        {"milliers", "1 000", {false, "1", 3}},
+        {"exposant et décimales", "2,5E-2", {false, "25", -3}},
+        {"zéro négatif et exposant", "-0,000e308", {}},
+        {"vide", "", {}},
+        {"hors des doubles, négatif", "-1e400", {true, "1", 400}},
+        {"zéros au milieu", "0,0005" + Repete('0', 5) + "1", {false, "5000001", -10}},
+        {"quarante mille zéros devant", Repete('0', 40000) + "5", {false, "5", 0}},
+        {"mille neuf", "0," + Repete('9', 1000), {false, Repete('9', 1000), -1000}},
+        {"exposant saturé", "1e99999999999999999999", {false, "1", ExposantSature}},
+        {"exposant négatif saturé", "-12e-99999999999999999999", {true, "12", -ExposantSature}},
+        {"exposant saturé derrière des décimales", "0,001e99999999999999999999", {false, "1", ExposantSature}},
+        {"exposant porté au plafond par les chiffres", "1000e99999999999999997", {false, "1", ExposantSature}},
+    });
+    // clang-format on
+    for (const Exact& l : lignes) {
+        CAPTURE(l.nom);
+        const Decimal lu = LireSaisie(l.texte, Suffixe::Aucun).Nombre;
+        CHECK(lu.Negatif == l.nombre.Negatif);
+        CHECK(lu.Chiffres == l.nombre.Chiffres);
+        CHECK(lu.Exposant == l.nombre.Exposant);
     }
 }
 
@@ -345,7 +389,7 @@ TEST_CASE("une mensualité ou une durée lue 0 mais non nulle n'est pas un zéro
         {"mensualité sous les doubles, taux impossible", "-2400", "-1e-44530", "10", Message::TauxImpossible, ""},
         {"durée sous les doubles, taux impossible", "-2400", "1000", "1e-400", Message::TauxImpossible, ""},
         {"mensualité nulle, taux impossible", "-2400", "-0", "10", "0,000", "0,000"},
-        {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", Message::TropGrand, ""},
+        {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", "0,000", "0,000"},
         {"mensualité sous les doubles, puissance immense", "100", "1e-1000", "-2400", "-168,982", "168,982"},
         {"mensualité sous les doubles, puissance trop grande", "100", "1e-1000", "-2500", Message::TropGrand, ""},
         {"mensualité sous les doubles, puissance trop petite", "100", "1e-1000", "-1500", "0,000", "0,000"},

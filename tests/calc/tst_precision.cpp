@@ -7,12 +7,13 @@
 // de la limite.
 #include "calc/Calculateur.h"
 #include "calc/Formule.h"
-#include "calc/Conversions.h"
+#include "calc/Lecture.h"
 
 #include <array>
 #include <boost/math/special_functions/expm1.hpp>
 #include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_dec_float.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <doctest/doctest.h>
 #include <random>
 #include <string>
@@ -36,6 +37,8 @@ Reel Lire(std::string_view texte) {
     return simple.empty() ? Reel(0) : Reel(simple);
 }
 
+std::string Ecrire(bool negatif, std::string chiffres);
+
 // L'affichage attendu d'un montant exact : arrondi au millième loin de zéro ; à 10^-250 près
 // d'un demi, c'en est un (les lignes n'ont pas de taux assez petit pour en approcher sans l'être).
 std::string Attendu(const Reel& valeur) {
@@ -50,6 +53,11 @@ std::string Attendu(const Reel& valeur) {
     // sur zéro).
     std::string chiffres = arrondi.str(0, std::ios_base::fixed);
     chiffres.resize(chiffres.find('.'));
+    return Ecrire(valeur < 0, chiffres);
+}
+
+// Des millièmes entiers en texte affiché : "-12 963,941".
+std::string Ecrire(bool negatif, std::string chiffres) {
     while (chiffres.size() < 4)
         chiffres.insert(0, 1, '0');
     std::string texte;
@@ -60,7 +68,7 @@ std::string Attendu(const Reel& valeur) {
         texte.push_back(chiffres[i]);
     }
     texte += "," + chiffres.substr(entiers);
-    if (valeur < 0 && arrondi != 0)
+    if (negatif && chiffres.find_first_not_of('0') != std::string::npos)
         texte.insert(0, 1, '-');
     return texte;
 }
@@ -107,6 +115,143 @@ struct Ligne {
     std::string_view nom;
     Saisie saisie;
 };
+
+using Entier = boost::multiprecision::cpp_int;
+using Rationnel = boost::multiprecision::cpp_rational;
+
+Entier Puissance10(long long n) {
+    return boost::multiprecision::pow(Entier(10), static_cast<unsigned>(n));
+}
+
+// "-0,000504999", "1 000", "1e-400" en rationnel exact, sans la lecture du programme.
+Rationnel LireExact(std::string_view texte) {
+    bool negatif = false;
+    std::string chiffres;
+    long long decimales = 0, exposant = 0;
+    bool apres = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '-')
+            negatif = true;
+        else if (c == ',' || c == '.')
+            apres = true;
+        else if (c >= '0' && c <= '9') {
+            chiffres.push_back(c);
+            decimales += apres ? 1 : 0;
+        } else if (c == 'e' || c == 'E') {
+            exposant = std::stoll(std::string(texte.substr(i + 1)));
+            break;
+        }
+    }
+    // Sans ses zéros de tête : Boost lirait "0504" en octal.
+    chiffres.erase(0, chiffres.find_first_not_of('0'));
+    const Entier n(chiffres.empty() ? std::string("0") : chiffres);
+    const long long e = exposant - decimales;
+    const Rationnel q = e >= 0 ? Rationnel(n * Puissance10(e)) : Rationnel(n, Puissance10(-e));
+    return negatif ? Rationnel(-q) : q;
+}
+
+// L'arrondi exact au millième, un demi loin de zéro.
+std::string AttenduExact(const Rationnel& v) {
+    const Rationnel y = (v < 0 ? Rationnel(-v) : v) * 1000;
+    const Entier num = boost::multiprecision::numerator(y);
+    const Entier den = boost::multiprecision::denominator(y);
+    const Entier arrondi = (2 * num + den) / (2 * den);
+    if (arrondi >= Puissance10(24))
+        return std::string(Message::TropGrand);
+    return Ecrire(v < 0, arrondi.str());
+}
+
+Reference Affichages(const Rationnel& capital, const Rationnel& cout) {
+    const std::string emprunt = AttenduExact(capital);
+    const std::string texteCout = AttenduExact(cout);
+    if (emprunt == Message::TropGrand || texteCout == Message::TropGrand)
+        return {std::string(Message::TropGrand), ""};
+    return {emprunt, texteCout};
+}
+
+// La formule en rationnels exacts, pour un nombre entier de mois n : (1 + r)^n exact.
+Reference CalculerExact(const Saisie& s) {
+    const Rationnel r = LireExact(s.taux) / 1200;
+    const Rationnel m = LireExact(s.mensualite);
+    const Rationnel n = LireExact(s.duree) * (s.unite == "Mois" ? 1 : 12);
+    if (m == 0 || n == 0)
+        return {"0,000", "0,000"};
+    if (1 + r <= 0)
+        return {std::string(Message::TauxImpossible), ""};
+    if (r == 0)
+        return Affichages(m * n, 0);
+    REQUIRE(boost::multiprecision::denominator(n) == 1);
+    const Entier grandeur = boost::multiprecision::abs(boost::multiprecision::numerator(n));
+    const auto k = static_cast<unsigned>(grandeur);
+    const Rationnel base = 1 + r;
+    const Rationnel puissance(
+        boost::multiprecision::pow(boost::multiprecision::numerator(base), k),
+        boost::multiprecision::pow(boost::multiprecision::denominator(base), k));
+    const Rationnel x = n > 0 ? Rationnel(1 / puissance) : puissance;
+    const Rationnel capital = m * (1 - x) / r;
+    return Affichages(capital, m * n - capital);
+}
+
+// Taux et durée positifs, mensualité positive : 0 < (1 + r)^-n < 1, donc la somme est dans
+// ]0, m / r[ et les intérêts dans ]m n - m / r, m n[. Quand les deux bouts de chacun s'arrondissent
+// pareil, c'est l'affichage attendu, quelle que soit la puissance (1e400 mois).
+Reference Encadrer(const Saisie& s) {
+    const Rationnel r = LireExact(s.taux) / 1200;
+    const Rationnel m = LireExact(s.mensualite);
+    const Rationnel n = LireExact(s.duree) * (s.unite == "Mois" ? 1 : 12);
+    REQUIRE(r > 0);
+    REQUIRE(m > 0);
+    REQUIRE(n > 0);
+    Reference bas = Affichages(0, m * n - m / r);
+    const Reference haut = Affichages(m / r, m * n);
+    REQUIRE(bas.emprunt == haut.emprunt);
+    REQUIRE(bas.cout == haut.cout);
+    return bas;
+}
+
+void Comparer(const Saisie& s, const Reference& attendu) {
+    CAPTURE(s.taux.size());
+    CAPTURE(s.mensualite.size());
+    CAPTURE(s.duree);
+    CAPTURE(s.unite);
+    Calculateur c;
+    c.ChangerTaux(s.taux);
+    c.ChangerMensualite(s.mensualite);
+    c.ChangerDuree(s.duree);
+    c.ChoisirUnite(s.unite);
+    const auto [emprunt, cout] = c.Calculer();
+    CHECK(emprunt == attendu.emprunt);
+    CHECK(cout == attendu.cout);
+}
+
+// q > 0 écrit avec `decimales` décimales, coupé ("0,000504999…"), ou augmenté d'une unité de la
+// dernière.
+std::string Ecrit(const Rationnel& q, long long decimales, bool augmente) {
+    Entier unites = boost::multiprecision::numerator(q) * Puissance10(decimales) /
+                    boost::multiprecision::denominator(q);
+    if (augmente)
+        ++unites;
+    std::string chiffres = unites.str();
+    while (chiffres.size() <= static_cast<std::size_t>(decimales))
+        chiffres.insert(0, 1, '0');
+    chiffres.insert(chiffres.size() - static_cast<std::size_t>(decimales), 1, ',');
+    return chiffres;
+}
+
+// La mensualité qui donne exactement la somme `demi` en n mois au taux A, écrite à `decimales`
+// décimales, par défaut ou par excès : la somme est à moins de 10^-decimales du demi, d'un côté
+// ou de l'autre.
+std::string MensualitePresDuDemi(std::string_view taux, long long n, const Rationnel& demi,
+                                 long long decimales, bool augmente) {
+    const Rationnel r = LireExact(taux) / 1200;
+    const Rationnel base = 1 + r;
+    const Rationnel puissance(boost::multiprecision::pow(boost::multiprecision::numerator(base),
+                                                         static_cast<unsigned>(n)),
+                              boost::multiprecision::pow(boost::multiprecision::denominator(base),
+                                                         static_cast<unsigned>(n)));
+    return Ecrit(demi * r / (1 - 1 / puissance), decimales, augmente);
+}
 
 // Un décimal tapé : chiffres entiers puis au plus `decimales` décimales, au hasard.
 struct Tirage {
@@ -191,5 +336,58 @@ TEST_CASE("balayage depuis les textes") {
             s.unite = t.alea() % 2 == 0 ? "Mois" : "Année";
             Verifier(s);
         }
+    }
+}
+
+TEST_CASE("des centaines de chiffres, face aux rationnels exacts") {
+    const std::string neuf330 = "0,000504" + std::string(330, '9');
+    const Rationnel demi(200000001, 2000); // 100 000,0005
+    const Rationnel petitDemi(1, 2000);    // 0,0005
+    // clang-format off
+    const std::array lignes{
+        Ligne{"330 neuf sous un demi à 12 %", {"12", neuf330, "1", "Mois"}},
+        Ligne{"330 neuf sous un demi à 12 %, négatif", {"12", "-" + neuf330, "1", "Mois"}},
+        Ligne{"400 décimales sous un demi sur 20 ans", {"5", MensualitePresDuDemi("5", 240, demi, 400, false), "20", "Année"}},
+        Ligne{"400 décimales au-dessus d'un demi sur 20 ans", {"5", MensualitePresDuDemi("5", 240, demi, 400, true), "20", "Année"}},
+        Ligne{"990 décimales sous un demi, taux de 300 chiffres", {"4," + std::string(299, '7'), MensualitePresDuDemi("4," + std::string(299, '7'), 36, petitDemi, 990, false), "36", "Mois"}},
+        Ligne{"990 décimales au-dessus d'un demi, taux de 300 chiffres", {"4," + std::string(299, '7'), MensualitePresDuDemi("4," + std::string(299, '7'), 36, petitDemi, 990, true), "36", "Mois"}},
+        Ligne{"taux de 600 chiffres", {"3," + std::string(599, '3'), "1000", "3", "Année"}},
+        Ligne{"mensualité de 700 chiffres, taux négatif", {"-7,5", "12" + std::string(350, '3') + "," + std::string(348, '6'), "-15", "Mois"}},
+        Ligne{"taux nul, mensualité de 900 chiffres près d'un demi", {"0", "0,0005" + std::string(895, '0') + "1", "1", "Mois"}},
+        Ligne{"taux nul, mensualité de 900 chiffres juste sous un demi", {"0", "0,0004" + std::string(895, '9'), "1", "Mois"}},
+        Ligne{"2000 chiffres à 10^-30 au-dessus d'un demi à 12 %", {"12", "0,000505" + std::string(24, '0') + "1" + std::string(2000, '7'), "1", "Mois"}},
+        Ligne{"2000 chiffres à 10^-30 sous un demi à 12 %", {"12", "0,000504" + std::string(24, '9') + "8" + std::string(2000, '3'), "1", "Mois"}},
+        Ligne{"taux de 1500 chiffres, mensualité à 10^-50 d'un demi", {"4," + std::string(1499, '7'), MensualitePresDuDemi("4," + std::string(1499, '7'), 36, petitDemi, 50, true), "36", "Mois"}},
+        Ligne{"taux nul, mensualité de 1500 chiffres au-dessus d'un demi", {"0", "0,0005" + std::string(10, '0') + "1" + std::string(1500, '4'), "1", "Mois"}},
+        Ligne{"taux nul, durée de 1500 chiffres", {"0", "0,5", "0,00" + std::string(1500, '1'), "Mois"}},
+    };
+    // clang-format on
+    for (const Ligne& ligne : lignes) {
+        CAPTURE(ligne.nom);
+        Comparer(ligne.saisie, CalculerExact(ligne.saisie));
+    }
+}
+
+TEST_CASE("au-delà des doubles, face aux rationnels exacts") {
+    // clang-format off
+    const std::array encadres{
+        Ligne{"taux de 1e400 sur 20 ans", {"1e400", "1000", "20", "Année"}},
+        Ligne{"5 %, 1e-400 sur 1e400 mois", {"5", "1e-400", "1e400", "Mois"}},
+        Ligne{"taux de 1e999, mensualité de 1e300 sur 1e700 ans", {"1e999", "1e300", "1e700", "Année"}},
+    };
+    const std::array exactes{
+        Ligne{"taux nul, 1e-400 sur 1e400 ans", {"0", "1e-400", "1e400", "Année"}},
+        Ligne{"taux de 1e400 sur un mois, mensualité de 1e397", {"1e400", "1e397", "1", "Mois"}},
+        Ligne{"taux de -1e-400 sur 12 mois, mensualité de 0,0005", {"-1e-400", "0,0005", "12", "Mois"}},
+        Ligne{"taux de 1e-400 sur 1e-400 ans, mensualité de 1e400", {"1e-400", "1e400", "1e-400", "Année"}},
+    };
+    // clang-format on
+    for (const Ligne& ligne : encadres) {
+        CAPTURE(ligne.nom);
+        Comparer(ligne.saisie, Encadrer(ligne.saisie));
+    }
+    for (const Ligne& ligne : exactes) {
+        CAPTURE(ligne.nom);
+        Verifier(ligne.saisie);
     }
 }

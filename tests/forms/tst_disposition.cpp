@@ -4,6 +4,7 @@
 
 // Les tables des fenêtres, telles que toute aile les lit : compilées ici sans aucune boîte à
 // outils.
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <doctest/doctest.h>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -31,6 +33,19 @@ template <std::size_t N, std::size_t M> void VerifierTable(const Fenetre<N, M>& 
         CHECK(c.Cadre.Haut >= 0);
         CHECK(c.Cadre.Gauche + c.Cadre.Largeur <= table.Client.Largeur);
         CHECK(c.Cadre.Haut + c.Cadre.Hauteur <= table.Client.Hauteur);
+        // Une zone sans nom ne se dit pas : son étiquette ou son nom accessible la nomme.
+        if (c.Sorte == Genre::Zone || c.Sorte == Genre::ListeUnites)
+            CHECK((!c.NommePar.empty() || !c.NomAccessible.empty()));
+        if (!c.NommePar.empty()) {
+            CAPTURE(std::string(c.NommePar));
+            const Controle* etiquette = nullptr;
+            for (const Controle& e : table.Controles)
+                if (e.Nom == c.NommePar)
+                    etiquette = &e;
+            REQUIRE(etiquette);
+            CHECK(etiquette->Sorte == Genre::Etiquette);
+            CHECK(!etiquette->Texte.empty());
+        }
     }
     std::set<std::string_view> ordonnes;
     for (std::string_view nom : table.Tabulation) {
@@ -62,6 +77,81 @@ TEST_CASE("chaque table se tient") {
         CHECK(DispositionAbout::Table.Tabulation.front() == "CommandOK");
         CHECK(Ligne(DispositionAbout::Table.Controles, "Label5").Texte == AdresseContact);
     }
+}
+
+TEST_CASE("le nom que lit un lecteur d'écran vient de la ligne, non de la place des étiquettes") {
+    using enum Genre;
+    // L'étiquette de Zone2 la suit et une autre la précède : l'ordre de la table tromperait.
+    // clang-format off
+    constexpr std::array<Controle, 7> melee{{
+        {"Titre",  Etiquette, {0, 0, 15, 15}, "Titre"},
+        {"Zone2",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label2"},
+        {"Label2", Etiquette, {0, 0, 15, 15}, "Deuxième :"},
+        {"Label3", Etiquette, {0, 0, 15, 15}, "Sans deux-points"},
+        {"Zone3",  Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Label3"},
+        {"Liste",  ListeUnites, {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, "Unités", "Label3"},
+        {"Perdue", Zone,      {0, 0, 15, 15}, "", {}, {}, {}, false, Alignement::Gauche, {}, "Absente"},
+    }};
+    // clang-format on
+    struct Cas {
+        const char* Nom;
+        std::span<const Controle> Table;
+        std::string_view Ligne, Attendu, Etiquette;
+    };
+    const auto& form1 = DispositionForm1::Table.Controles;
+    const auto& about = DispositionAbout::Table.Controles;
+    // clang-format off
+    const Cas cas[] = {
+        {"étiquette après la zone",           melee, "Zone2",    "Deuxième",                      "Label2"},
+        {"étiquette sans « : »",              melee, "Zone3",    "Sans deux-points",              "Label3"},
+        {"nom accessible avant l'étiquette",  melee, "Liste",    "Unités",                        "Label3"},
+        {"étiquette absente de la table",     melee, "Perdue",   "",                              ""},
+        {"une étiquette ne se nomme pas",     melee, "Label2",   "",                              ""},
+        {"Pret",                              form1, "Pret",     "Taux du marché en % l'an",      "Label2"},
+        {"Montant",                           form1, "Montant",  "Montant de votre mensualité",   "Label3"},
+        {"Duree",                             form1, "Duree",    "Durée de l'emprunt",            "Label4"},
+        {"Multi",                             form1, "Multi",    "Unité de la durée",             ""},
+        {"Emprunt",                           form1, "Emprunt",  "Je peux emprunter la somme de", "Label5"},
+        {"Cout",                              form1, "Cout",     "Coût total des intérêts",       "Label7"},
+        {"le bouton se nomme par son texte",  form1, "Command1", "",                              ""},
+        {"l'image d'A Propos",                about, "Picture1", "Billet de cent, recto et verso", ""},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const auto ligne = std::find_if(c.Table.begin(), c.Table.end(),
+                                        [&](const Controle& l) { return l.Nom == c.Ligne; });
+        REQUIRE(ligne != c.Table.end());
+        CHECK(NomPourLecteurs(c.Table, *ligne) == c.Attendu);
+        const Controle* etiquette = EtiquetteDe(c.Table, *ligne);
+        CHECK((etiquette ? etiquette->Nom : std::string_view()) == c.Etiquette);
+    }
+    static_assert(NomPourLecteurs(DispositionForm1::Table.Controles,
+                                  Ligne(DispositionForm1::Table.Controles, "Cout")) ==
+                  "Coût total des intérêts");
+}
+
+TEST_CASE("face enfoncée d'un bouton à face fixe") {
+    struct Cas {
+        const char* Nom;
+        Rvb Face, Enfoncee;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"jaune clair de Command1", EnRvb(DispositionForm1::JauneClair), {221, 221, 166}},
+        {"blanc",                   {255, 255, 255},                     {221, 221, 221}},
+        {"noir reste noir",         {0, 0, 0},                           {0, 0, 0}},
+        {"composantes impaires",    {1, 116, 23},                        {0, 100, 20}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        CHECK(Apparence::Enfoncee(c.Face) == c.Enfoncee);
+    }
+    // Le bord et le trait du focus se voient sur la face de Command1.
+    const Rvb face = EnRvb(DispositionForm1::JauneClair);
+    CHECK(Contraste(Apparence::BordDeBouton, face) >= 3.0);
+    CHECK(Contraste(Apparence::TraitDeFocus, face) >= 4.5);
 }
 
 TEST_CASE("couleurs des tables") {
@@ -141,6 +231,87 @@ TEST_CASE("retouche d'une paire qui ne se lit pas") {
         CAPTURE(c.nom);
         CHECK(RetoucheDuTexte(c.ligne, c.contraste, c.ligne.Fonte->Points) == c.attendue);
     }
+}
+
+TEST_CASE("couleur d'un texte retouché, la même dans chaque aile") {
+    enum class Attendu { Inchange, MemeTeinte, Noir, Blanc };
+    struct Cas {
+        const char* nom;
+        Controle ligne;
+        Rvb texte, fond;
+        Attendu attendu;
+    };
+    constexpr Police P12{Arial, 12};
+    constexpr Rvb FaceSombre{0x35, 0x35, 0x35}, FaceClaire{0xEF, 0xEF, 0xEF};
+    // clang-format off
+    const Cas cas[] = {
+        {"rouge fixe sur face sombre",       {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {255, 0, 0}, FaceSombre, Attendu::MemeTeinte},
+        {"bleu fixe sur face sombre",        {"L", Genre::Etiquette, {}, "", P12, 0x00FF0000, FaceBouton}, {0, 0, 255}, FaceSombre, Attendu::MemeTeinte},
+        {"bleu foncé fixe sur face sombre",  {"L", Genre::Etiquette, {}, "", P12, 0x00C00000, FaceBouton}, {0, 0, 192}, FaceSombre, Attendu::MemeTeinte},
+        {"rouge fixe sur face claire",       {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {255, 0, 0}, FaceClaire, Attendu::MemeTeinte},
+        {"texte clair du thème, face jaune", {"B", Genre::Bouton, {}, "", P12, {}, 0x00C0FFFF}, {255, 255, 255}, {255, 255, 192}, Attendu::Noir},
+        {"texte sombre du thème, face bleue",{"B", Genre::Bouton, {}, "", P12, {}, 0x00C00000}, {0x20, 0x20, 0x20}, {0, 0, 192}, Attendu::Blanc},
+        {"paire fixe, jamais retouchée",     {"L", Genre::Etiquette, {}, "", P12, 0x00C00000, 0x00C0FFFF}, {0, 0, 192}, {0, 0, 180}, Attendu::Inchange},
+        {"rouge qui se lit déjà",            {"L", Genre::Etiquette, {}, "", P12, 0x000000FF, FaceBouton}, {200, 0, 0}, {255, 255, 255}, Attendu::Inchange},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        const Rvb lu = TexteLisible(c.ligne, c.texte, c.fond, 12);
+        CAPTURE(lu.Rouge);
+        CAPTURE(lu.Vert);
+        CAPTURE(lu.Bleu);
+        switch (c.attendu) {
+        case Attendu::Inchange:
+            CHECK(lu == c.texte);
+            break;
+        case Attendu::MemeTeinte:
+            CHECK(Contraste(lu, c.fond) >= 4.5);
+            CHECK(!(lu == c.texte));
+            // Une couleur pure garde ses deux composantes égales et la troisième au-dessus.
+            if (c.texte.Rouge > 0) {
+                CHECK(lu.Rouge > lu.Vert);
+                CHECK(lu.Vert == lu.Bleu);
+            } else {
+                CHECK(lu.Bleu > lu.Rouge);
+                CHECK(lu.Rouge == lu.Vert);
+            }
+            break;
+        case Attendu::Noir:
+            CHECK(lu == Rvb{0, 0, 0});
+            break;
+        case Attendu::Blanc:
+            CHECK(lu == Rvb{255, 255, 255});
+            break;
+        }
+    }
+    // La plus proche : 777777 manque 4,5 sur le blanc de peu, 767676 l'atteint.
+    CHECK(LisibleSur({0x77, 0x77, 0x77}, {255, 255, 255}, 4.5) == Rvb{0x76, 0x76, 0x76});
+    // Aucune clarté n'atteint 21 sur un gris : le noir ou le blanc.
+    CHECK(LisibleSur({255, 0, 0}, {0x77, 0x77, 0x77}, 21) == NoirOuBlanc({0x77, 0x77, 0x77}));
+}
+
+TEST_CASE("cadre de focus lisible sur son entourage et sur sa face") {
+    struct Cas {
+        const char* nom;
+        Rvb accent, autour, face;
+    };
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"accent bleu, thème clair",    {0x30, 0x8C, 0xC6}, {0xEF, 0xEF, 0xEF}, {255, 255, 255}},
+        {"accent bleu, thème sombre",   {0x30, 0x8C, 0xC6}, {0x35, 0x35, 0x35}, {0x2A, 0x2A, 0x2A}},
+        {"accent jaune sur face jaune", {0xFF, 0xD7, 0x00}, {0xEF, 0xEF, 0xEF}, {255, 255, 192}},
+        {"entourage sombre, face claire", {0x30, 0x8C, 0xC6}, {0x20, 0x20, 0x20}, {0xF0, 0xF0, 0xF0}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        const TraitsDeFocus traits = CouleursDeFocus(c.accent, c.autour, c.face);
+        CHECK(Contraste(traits.Dehors, c.autour) >= ContrasteViseDUnTrait);
+        CHECK(Contraste(traits.Dedans, c.face) >= ContrasteViseDUnTrait);
+        CHECK(SeVoit(traits.Dehors, c.autour, traits.Dehors == traits.Dedans ? c.face : c.autour));
+    }
+    CHECK_FALSE(SeVoit({0xEE, 0xEE, 0xEE}, {0xEF, 0xEF, 0xEF}, {0, 0, 0}));
 }
 
 TEST_CASE("familles remplaçantes") {

@@ -8,16 +8,17 @@
 //   T taux   M mensualité   D durée   U unité   C le bouton   F 8 octets d'un double à afficher
 // Tout autre premier octet en choisit une par sa valeur : chaque entrée veut dire quelque chose.
 
-#include "calc/Affichage.h"
 #include "calc/Calculateur.h"
 #include "calc/Exact.h"
 #include "calc/Formule.h"
+#include "calc/Lecture.h"
+#include "calc/MotifMontant.h"
+#include "calc/Reference.h"
 #include "calc/Unites.h"
-#include "calc/Conversions.h"
+#include "tests/Bits.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -81,7 +82,7 @@ bool Proche(double lu, double exact) {
 }
 
 void VerifierFormat(double valeur) {
-    const std::string texte = FormaterNombre(valeur, Affichage);
+    const std::string texte = FormaterNombre(valeur, MotifMontant);
     if (!std::isfinite(valeur)) {
         Exiger(texte.empty(), "un nombre non fini a un affichage", texte);
         return;
@@ -90,7 +91,7 @@ void VerifierFormat(double valeur) {
     const double relu = LireNombre(texte);
     Exiger(std::isfinite(relu), "affichage relu illisible", texte);
     Exiger(Proche(relu, valeur), "affichage relu trop loin du nombre", texte);
-    Exiger(FormaterNombre(relu, Affichage) == texte, "affichage relu puis réaffiché", texte);
+    Exiger(FormaterNombre(relu, MotifMontant) == texte, "affichage relu puis réaffiché", texte);
 }
 
 // Les règles de lecture écrites autrement : une expression sur tout le texte, puis strtod de la
@@ -135,7 +136,9 @@ std::regex Expression(Suffixe suffixe, const std::string& mantisse, bool vide) {
 
 const std::regex& Nombre(Suffixe suffixe) {
     static const auto motifs = [] {
-        const std::string entiers = "(?:[0-9]+|[0-9]{1,3}(?:" + std::string(Blanc) + "[0-9]{3})+)";
+        // Un nombre groupé s'ouvre sur un groupe de un à trois chiffres sans 0 devant.
+        const std::string entiers =
+            "(?:[0-9]+|[1-9][0-9]{0,2}(?:" + std::string(Blanc) + "[0-9]{3})+)";
         const std::string mantisse = "(?:" + entiers + "(?:[.,][0-9]*)?|[.,][0-9]+)";
         return std::array{Expression(Suffixe::Aucun, mantisse, true),
                           Expression(Suffixe::PourCent, mantisse, true),
@@ -190,9 +193,23 @@ bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
     if (std::isfinite(lu))
         VerifierFormat(lu);
     Exiger(!lecture.Ambigu || std::isnan(lu), "ambiguë mais lue", texte);
+    if (!std::isnan(lu)) {
+        // Le nombre exact remis au calcul : sans zéros de tête ni de queue, relu par strtod
+        // au même double, hors des doubles exactement quand ce double est nul ou infini.
+        const Decimal& d = lecture.Nombre;
+        Exiger(d.Chiffres.empty() || (d.Chiffres.front() != '0' && d.Chiffres.back() != '0'),
+               "zéros de tête ou de queue", texte);
+        const std::string ecrit = std::string(d.Negatif ? "-" : "") +
+                                  (d.Chiffres.empty() ? "0" : d.Chiffres) + "e" +
+                                  std::to_string(d.Exposant);
+        Exiger(std::strtod(ecrit.c_str(), nullptr) == lu, "nombre exact et double diffèrent",
+               texte);
+        Exiger(lecture.HorsDesDoubles == (!d.Chiffres.empty() && (lu == 0 || std::isinf(lu))),
+               "hors des doubles mal dit", texte);
+    }
     if (suffixe == Suffixe::Aucun)
-        Exiger(std::bit_cast<std::uint64_t>(LireNombre(texte)) == std::bit_cast<std::uint64_t>(lu),
-               "LireNombre et LireSaisie diffèrent", texte);
+        Exiger(BitsDe(LireNombre(texte)) == BitsDe(lu), "LireNombre et LireSaisie diffèrent",
+               texte);
     if (texte.size() > LongueurMotif)
         return lecture.Ambigu;
     const bool ambigu = std::regex_match(texte.begin(), texte.end(), Ambigu(suffixe));
@@ -202,9 +219,9 @@ bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
     if (!nombre)
         return ambigu;
     const double attendu = LectureAttendue(texte);
-    const bool minuscules = std::fabs(lu) < std::numeric_limits<double>::min() &&
-                            std::fabs(attendu) < std::numeric_limits<double>::min();
-    Exiger((lu == attendu || minuscules) && std::signbit(lu) == std::signbit(attendu),
+    const bool sousLesNormaux = std::fabs(lu) < std::numeric_limits<double>::min() &&
+                                std::fabs(attendu) < std::numeric_limits<double>::min();
+    Exiger((lu == attendu || sousLesNormaux) && std::signbit(lu) == std::signbit(attendu),
            "nombre mal lu", texte);
     return false;
 }
@@ -215,27 +232,25 @@ struct Ambiguites {
 };
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitsDe(x);
 }
 
-// Le dernier calcul exact de la séance et les textes d'où il vient : un appui sans saisie
+// Le dernier calcul exact de la séance et les nombres d'où il vient : un appui sans saisie
 // depuis compare l'affichage au même résultat sans le recalculer.
 struct DernierExact {
-    std::string taux, mensualite, duree;
+    Decimal taux, mensualite, duree;
     double moisParUnite = 0;
     Arrondis resultat;
     bool connu = false;
 
     const Arrondis& Pour(const Calculateur& c) {
-        if (!connu || taux != c.TexteTaux() || mensualite != c.TexteMensualite() ||
-            duree != c.TexteDuree() || Bits(moisParUnite) != Bits(c.MoisParUnite())) {
-            taux = c.TexteTaux();
-            mensualite = c.TexteMensualite();
-            duree = c.TexteDuree();
+        if (!connu || taux != c.NombreTaux() || mensualite != c.NombreMensualite() ||
+            duree != c.NombreDuree() || Bits(moisParUnite) != Bits(c.MoisParUnite())) {
+            taux = c.NombreTaux();
+            mensualite = c.NombreMensualite();
+            duree = c.NombreDuree();
             moisParUnite = c.MoisParUnite();
-            resultat = ArrondirExact(LireDecimales(taux, Suffixe::PourCent),
-                                     LireDecimales(mensualite, Suffixe::Euro),
-                                     LireDecimales(duree, Suffixe::Aucun), moisParUnite);
+            resultat = ArrondirExact(taux, mensualite, duree, moisParUnite);
             connu = true;
         }
         return resultat;
@@ -246,11 +261,8 @@ struct Valeurs {
     std::array<std::uint64_t, 5> bits;
 
     explicit Valeurs(const Calculateur& c)
-        : bits{std::bit_cast<std::uint64_t>(c.TauxAnnuel()),
-               std::bit_cast<std::uint64_t>(c.TauxMensuel()),
-               std::bit_cast<std::uint64_t>(c.Mensualite()),
-               std::bit_cast<std::uint64_t>(c.NbUnites()),
-               std::bit_cast<std::uint64_t>(c.MoisParUnite())} {}
+        : bits{BitsDe(c.TauxAnnuel()), BitsDe(c.TauxMensuel()), BitsDe(c.Mensualite()),
+               BitsDe(c.NbUnites()), BitsDe(c.MoisParUnite())} {}
     bool operator==(const Valeurs&) const = default;
 };
 
@@ -269,25 +281,41 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues, DernierExa
         message = ambigues.duree ? Message::DureeAmbigue : Message::DureeIllisible;
     else {
         m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
-        const double n = c.NbUnites() * c.MoisParUnite();
-        const double r = c.TauxMensuel();
-        if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(c.Mensualite()) || !std::isfinite(n)) {
-            // Une entrée hors des doubles.
+        // Chaque montant affiché face au calcul en haute précision depuis les nombres tapés,
+        // sans le chemin rapide, hors des doubles compris.
+        const Arrondis& exact = dernier.Pour(c);
+        switch (exact.Raison) {
+        case Echec::TauxImpossible:
+            message = Message::TauxImpossible;
+            break;
+        case Echec::TropGrand:
             message = Message::TropGrand;
-        } else {
-            // Chaque montant affiché face au calcul en haute précision depuis les décimales
-            // tapées, sans le chemin rapide.
-            const Arrondis& exact = dernier.Pour(c);
-            if (exact.Raison == Echec::TauxImpossible)
-                message = Message::TauxImpossible;
-            else if (exact.Raison == Echec::TropGrand)
-                message = Message::TropGrand;
-            else {
-                Exiger(emprunt == FormaterArrondi(exact.Capital, Affichage), "emprunt inexact",
-                       emprunt);
-                Exiger(cout == FormaterArrondi(exact.CoutInterets, Affichage), "coût inexact",
-                       cout);
-            }
+            break;
+        case Echec::Incertain:
+            message = Message::ArrondiIncertain;
+            break;
+        case Echec::TropLong:
+            // Les doubles ont pu trancher seuls ; sinon, la première zone trop longue le dit.
+            if (emprunt == Message::TauxTropLong)
+                Exiger(TropLongPourLeCalcul(c.NombreTaux()), "taux trop long à tort", emprunt);
+            else if (emprunt == Message::MensualiteTropLongue)
+                Exiger(!TropLongPourLeCalcul(c.NombreTaux()) &&
+                           TropLongPourLeCalcul(c.NombreMensualite()),
+                       "mensualité trop longue à tort", emprunt);
+            else if (emprunt == Message::DureeTropLongue)
+                Exiger(!TropLongPourLeCalcul(c.NombreTaux()) &&
+                           !TropLongPourLeCalcul(c.NombreMensualite()) &&
+                           TropLongPourLeCalcul(c.NombreDuree()),
+                       "durée trop longue à tort", emprunt);
+            else if (emprunt != Message::TauxImpossible && emprunt != Message::TropGrand)
+                break;
+            Exiger(cout.empty(), "message attendu", emprunt);
+            return;
+        case Echec::Aucun:
+            Exiger(emprunt == FormaterArrondi(exact.Capital, MotifMontant), "emprunt inexact",
+                   emprunt);
+            Exiger(cout == FormaterArrondi(exact.CoutInterets, MotifMontant), "coût inexact", cout);
+            break;
         }
     }
     if (!message.empty()) {
@@ -372,9 +400,9 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
         VerifierCalcul(c, ambigues, dernier);
         return;
     case Operation::Formater: {
-        std::array<char, sizeof(double)> octets{};
-        std::memcpy(octets.data(), texte.data(), std::min(texte.size(), octets.size()));
-        VerifierFormat(std::bit_cast<double>(octets));
+        std::uint64_t octets = 0;
+        std::memcpy(&octets, texte.data(), std::min(texte.size(), sizeof octets));
+        VerifierFormat(DoubleDe(octets));
         return;
     }
     }

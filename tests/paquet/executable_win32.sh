@@ -23,7 +23,7 @@ for drapeau in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
 done
 
 # Les DLL du système, et elles seules : ni libstdc++, ni libgcc, ni winpthread, ni libssp.
-systeme="ADVAPI32 COMCTL32 GDI32 KERNEL32 MSIMG32 msvcrt ole32 OLEAUT32 SHELL32 USER32"
+systeme="ADVAPI32 COMCTL32 GDI32 KERNEL32 MSIMG32 msvcrt OLEACC ole32 OLEAUT32 SHELL32 USER32"
 dlls=$(echo "$entete" | sed -n 's/^[[:space:]]*DLL Name: \(.*\)\.dll$/\1/p')
 [ -n "$dlls" ] || manque "aucune DLL lue"
 for dll in $dlls; do

@@ -4,14 +4,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# icone_fenetre.sh VELQUIN TAILLE...
+# icone_fenetre.sh VELQUIN DESSIN.xpm...
 # Sous Xvfb, à l'échelle 1 puis 2, l'icône que la fenêtre principale donne au bureau
-# (_NET_WM_ICON, lue par xprop) : exactement les tailles dessinées, et seulement les couleurs
-# du dessin, qu'un agrandissement ou une réduction lissés mêleraient.
+# (_NET_WM_ICON, lue par xprop) : exactement les dessins donnés, chacun pixel pour pixel, sans
+# agrandissement ni réduction ; et, vu par xtrace entre le programme et le serveur, la propriété
+# envoyée une seule fois avant que la fenêtre paraisse.
 set -eu
 velquin=$1
 shift
-attendues=$(for t in "$@"; do printf '%sx%s ' "$t" "$t"; done)
 ici=$(dirname "$0")
 . "$ici/../../outils/bac_a_sable.sh"
 preparer_temp
@@ -22,25 +22,50 @@ echec() {
 }
 demarrer_xvfb "$temp" || echec "pas de serveur X"
 
+# Les dessins attendus dans l'ordre de la propriété : largeur, hauteur, puis chaque pixel en
+# ARGB décimal, un nombre par ligne.
+python3 - "$@" >"$temp/attendue" <<'FIN'
+import re, sys
+for chemin in sys.argv[1:]:
+    lignes = re.findall(r'"((?:[^"\\]|\\.)*)"', open(chemin).read())
+    largeur, hauteur, ncouleurs, cpp = map(int, lignes[0].split()[:4])
+    couleurs = {}
+    for ligne in lignes[1:1 + ncouleurs]:
+        code, valeur = ligne[:cpp], ligne[cpp:].split()[-1]
+        couleurs[code] = 0 if valeur.lower() == "none" else 0xFF000000 | int(valeur[1:], 16)
+    print(largeur); print(hauteur)
+    for rangee in lignes[1 + ncouleurs:1 + ncouleurs + hauteur]:
+        for x in range(largeur):
+            print(couleurs[rangee[x * cpp:(x + 1) * cpp]])
+FIN
+
 for echelle in 1 2; do
     QT_SCALE_FACTOR=$echelle "$velquin" -platform xcb >"$temp/velquin.log" 2>&1 &
     programme=$!
     arreter_a_la_fin "$programme"
     attendre_fenetre "$programme"
-    # Une suite de nombres : largeur, hauteur, puis largeur x hauteur pixels ARGB, et ainsi de suite.
     xprop -len 100000000 -notype -format _NET_WM_ICON 32c -id "$fenetre" _NET_WM_ICON >"$temp/icone"
-    lu=$(sed 's/^_NET_WM_ICON = //; s/, /\n/g' "$temp/icone" | awk '
-        NF == 0 { next }
-        reste == 0 { if (!largeur) { largeur = $1; next } tailles = tailles largeur "x" $1 " "
-                     reste = largeur * $1; largeur = 0; next }
-        { reste--; if (!($1 in vues)) { vues[$1] = 1; couleurs++ } }
-        END { print couleurs; print tailles }')
-    couleurs=$(echo "$lu" | sed -n 1p) tailles=$(echo "$lu" | sed -n 2p)
-    [ "$tailles" = "$attendues" ] ||
-        echec "à l'échelle $echelle, _NET_WM_ICON a « $tailles » au lieu de « $attendues »"
-    # Les sept couleurs du dessin et le transparent.
-    [ "$couleurs" -le 8 ] || echec "à l'échelle $echelle, $couleurs couleurs : une taille est lissée"
+    sed 's/^_NET_WM_ICON = //; s/, /\n/g' "$temp/icone" | grep . >"$temp/lue"
+    tailles=$(awk 'reste == 0 { if (!l) { l = $1; next } printf "%sx%s ", l, $1; reste = l * $1; l = 0; next }
+                   { reste-- }' "$temp/lue")
+    cmp -s "$temp/attendue" "$temp/lue" ||
+        echec "à l'échelle $echelle, _NET_WM_ICON (tailles « $tailles») n'est pas fait des dessins donnés"
     kill "$programme"
     wait "$programme" 2>/dev/null || true
 done
-echo "_NET_WM_ICON aux échelles 1 et 2 : ${attendues}en couleurs du dessin."
+
+# Les requêtes X du programme jusqu'à sa fenêtre affichée, relayées par xtrace sur un écran libre.
+relais=$(($(echo "$DISPLAY" | tr -d :) + 1))
+while [ -e "/tmp/.X11-unix/X$relais" ] || [ -e "/tmp/.X$relais-lock" ]; do relais=$((relais + 1)); done
+xtrace -n -d "$DISPLAY" -D ":$relais" -o "$temp/requetes" -- "$velquin" -platform xcb \
+    >"$temp/velquin.log" 2>&1 &
+arreter_a_la_fin $!
+programme=$(pgrep -n -f "^$velquin -platform xcb" || true)
+for _ in $(seq 50); do [ -n "$programme" ] && break; sleep 0.1
+    programme=$(pgrep -n -f "^$velquin -platform xcb" || true); done
+[ -n "$programme" ] || echec "xtrace n'a pas lancé le programme"
+arreter_a_la_fin "$programme"
+attendre_fenetre "$programme"
+envois=$(grep -c 'ChangeProperty.*property=[^ ]*("_NET_WM_ICON")' "$temp/requetes" || true)
+[ "$envois" -eq 1 ] || echec "_NET_WM_ICON envoyée $envois fois au lieu d'une"
+echo "_NET_WM_ICON aux échelles 1 et 2 : ${tailles}des dessins donnés, envoyée une fois."

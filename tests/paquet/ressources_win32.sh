@@ -4,11 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# ressources_win32.sh SCRIPT_RC ICO DOSSIER
+# ressources_win32.sh SCRIPT_RC ICO DOSSIER "TAILLE..."
 # Compile le script de ressources Windows avec le windres de MinGW, et relit l'icône et la
 # fiche de version dans la ressource compilée.
 set -eu
-rc=$1 ico=$2 dossier=$3
+rc=$1 ico=$2 dossier=$3 tailles=$4
 windres=x86_64-w64-mingw32-windres
 
 if ! command -v "$windres" >/dev/null 2>&1; then
@@ -26,7 +26,7 @@ res=$dossier/velquin.res
 
 echec=0
 manque() {
-    echo "ÉCHEC : $1"
+    printf "ÉCHEC : %s\n" "$1"
     echec=1
 }
 
@@ -35,13 +35,14 @@ iconv -f UTF-16LE -t UTF-8 -c "$res" | tr '\0' '\n' | grep -a -v '^$' >"$dossier
 valeur() {
     awk -v cle="$1" 'suivante { print; exit } index($0, cle) && substr($0, length($0) - length(cle) + 1) == cle { suivante = 1 }' "$dossier/chaines.txt"
 }
-for paire in "FileVersion=1.00" "ProductVersion=1.00" "ProductName=Velquin" \
+# Les textes de version disent les quatre nombres, comme la fiche de l'installeur.
+for paire in "FileVersion=1.0.0.0" "ProductVersion=1.0.0.0" "ProductName=Velquin" \
     "InternalName=Velquin" "OriginalFilename=velquin.exe"; do
     cle=${paire%%=*} attendu=${paire#*=}
     obtenu=$(valeur "$cle")
     [ "$obtenu" = "$attendu" ] || manque "$cle vaut « $obtenu » au lieu de « $attendu »"
 done
-for cle in CompanyName FileDescription; do
+for cle in CompanyName FileDescription LegalCopyright; do
     [ -n "$(valeur "$cle")" ] || manque "$cle vide ou absent"
 done
 grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaînes 040C04B0"
@@ -49,9 +50,22 @@ grep -a -q '040C04B0$' "$dossier/chaines.txt" || manque "pas de table de chaîne
 grep -q '^ FILEVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "FILEVERSION n'est pas 1,0,0,0"
 grep -q '^ PRODUCTVERSION 1, 0, 0, 0$' "$dossier/relu.rc" || manque "PRODUCTVERSION n'est pas 1,0,0,0"
 grep -q 'VALUE "Translation", 0x40c, 1200$' "$dossier/relu.rc" || manque "traduction autre que 0x040C, 1200"
-# Une icône de 32 x 32 pixels, 16 couleurs, 4 bits par pixel.
-grep -q '"\\040\\040\\020\\000", 1, 4,' "$dossier/relu.rc" || manque "pas d'icône 32 x 32 en 16 couleurs"
-file -b "$ico" | grep -q '1 icon, 32x32, 16 colors' || manque "icône : $(file -b "$ico")"
+# Le groupe d'icônes, dans l'ordre : la 32 x 32 en 16 couleurs, que prennent les écrans à
+# 16 couleurs et les vieux lecteurs, puis chaque taille en 32 bits (256 s'écrit 0).
+attendu="\\040\\040\\020\\000 4"
+for taille in $tailles; do
+    attendu="$attendu
+$(printf '\\%03o\\%03o\\000\\000 32' $((taille % 256)) $((taille % 256)))"
+done
+obtenu=$(sed -n 's/^ *"\(\\[0-7]*\\[0-7]*\\[0-7]*\\[0-7]*\)", 1, \([0-9]*\), .*Element no .*/\1 \2/p' \
+    "$dossier/relu.rc")
+[ "$obtenu" = "$attendu" ] || manque "groupe d'icônes :
+$obtenu
+au lieu de :
+$attendu"
+nombre=$(($(echo "$tailles" | wc -w) + 1))
+file -b "$ico" | grep -q "^MS Windows icon resource - $nombre icons, 32x32, 16 colors" ||
+    manque "icône : $(file -b "$ico")"
 
 if [ "$echec" -ne 0 ]; then
     echo "Ressource relue :"

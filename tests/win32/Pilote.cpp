@@ -4,6 +4,7 @@
 
 #include "tests/win32/Pilote.h"
 
+#include <oleacc.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -23,7 +24,10 @@ bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds 
     while (!condition()) {
         if (std::chrono::steady_clock::now() > fin)
             return false;
-        std::this_thread::sleep_for(20ms);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
     return true;
 }
@@ -226,4 +230,95 @@ bool Presse(std::wstring_view texte) {
     const bool pose = SetClipboardData(CF_UNICODETEXT, bloc) != nullptr;
     CloseClipboard();
     return pose;
+}
+
+namespace {
+
+// Ce que lit un lecteur d'écran qui suit les événements : sous Wine, l'objet d'un autre programme
+// ne se demande pas directement en IAccessible.
+template <class Lire> auto LireObjet(HWND controle, Lire lire, decltype(lire(nullptr, {})) sinon) {
+    IAccessible* accessible = nullptr;
+    VARIANT soi;
+    VariantInit(&soi);
+    if (FAILED(AccessibleObjectFromEvent(controle, DWORD(OBJID_CLIENT), CHILDID_SELF, &accessible,
+                                         &soi)) ||
+        !accessible)
+        return sinon;
+    auto lu = lire(accessible, soi);
+    VariantClear(&soi);
+    accessible->Release();
+    return lu;
+}
+
+} // namespace
+
+std::wstring NomLu(HWND controle) {
+    return LireObjet(
+        controle,
+        [](IAccessible* accessible, const VARIANT& soi) {
+            BSTR nom = nullptr;
+            std::wstring lu = SUCCEEDED(accessible->get_accName(soi, &nom)) && nom
+                                  ? std::wstring(nom, SysStringLen(nom))
+                                  : std::wstring(L"<sans nom>");
+            SysFreeString(nom);
+            return lu;
+        },
+        L"<objet accessible introuvable>");
+}
+
+LONG RoleLu(HWND controle) {
+    return LireObjet(
+        controle,
+        [](IAccessible* accessible, const VARIANT& soi) {
+            VARIANT role;
+            VariantInit(&role);
+            const LONG lu =
+                SUCCEEDED(accessible->get_accRole(soi, &role)) && role.vt == VT_I4 ? role.lVal : 0;
+            VariantClear(&role);
+            return lu;
+        },
+        LONG(0));
+}
+
+namespace {
+
+std::vector<EcouteDescriptions::Lue> DescriptionsLues;
+
+void CALLBACK DescriptionChangee(HWINEVENTHOOK, DWORD, HWND fenetre, LONG objet, LONG enfant, DWORD,
+                                 DWORD) {
+    IAccessible* accessible = nullptr;
+    VARIANT qui;
+    VariantInit(&qui);
+    std::wstring lue = L"<objet accessible introuvable>";
+    if (SUCCEEDED(
+            AccessibleObjectFromEvent(fenetre, DWORD(objet), DWORD(enfant), &accessible, &qui)) &&
+        accessible) {
+        BSTR description = nullptr;
+        lue = SUCCEEDED(accessible->get_accDescription(qui, &description)) && description
+                  ? std::wstring(description, SysStringLen(description))
+                  : std::wstring();
+        SysFreeString(description);
+        accessible->Release();
+    }
+    VariantClear(&qui);
+    DescriptionsLues.push_back({fenetre, lue});
+}
+
+} // namespace
+
+EcouteDescriptions::EcouteDescriptions(DWORD processus) {
+    DescriptionsLues.clear();
+    // Le processus nommé suffit à écarter le nôtre : avec WINEVENT_SKIPOWNPROCESS, Wine ne
+    // livre plus aucun événement.
+    crochet_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                               nullptr, &DescriptionChangee, processus, 0, WINEVENT_OUTOFCONTEXT);
+}
+
+EcouteDescriptions::~EcouteDescriptions() {
+    if (crochet_)
+        UnhookWinEvent(crochet_);
+}
+
+const std::vector<EcouteDescriptions::Lue>& EcouteDescriptions::Lues() const {
+    return DescriptionsLues;
 }

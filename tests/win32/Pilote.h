@@ -8,6 +8,7 @@
 // la fenêtre mise au premier plan, puis relecture par les messages et les rectangles.
 
 #include "win32/runtime/Texte.h"
+#include "win32/runtime/Win32.h"
 
 #include <chrono>
 #include <functional>
@@ -15,12 +16,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <windows.h>
 
 // Un chemin Unix (celui que donne CMake) devient un chemin du lecteur Z: de Wine.
 std::wstring CheminWindows(std::string_view chemin);
 
-// Vrai dès que la condition tient, faux si le délai passe avant.
+// Vrai dès que la condition tient, faux si le délai passe avant. Les messages du fil sont traités
+// en attendant : ils portent les événements d'accessibilité écoutés.
 bool Attendre(const std::function<bool()>& condition,
               std::chrono::milliseconds delai = std::chrono::seconds(10));
 
@@ -33,6 +34,7 @@ public:
     Processus& operator=(const Processus&) = delete;
 
     bool Lance() const { return info_.hProcess != nullptr; }
+    DWORD Identifiant() const { return info_.dwProcessId; }
     // Ses fenêtres de premier niveau visibles de cette classe.
     std::vector<HWND> Fenetres(const wchar_t* classe) const;
     // La première, attendue jusqu'au délai ; nullptr sinon.
@@ -63,3 +65,29 @@ RECT DansClient(HWND controle); // son rectangle dans la zone cliente de sa fen�
 
 // Le presse-papiers rempli de ce texte, pour Ctrl+V.
 bool Presse(std::wstring_view texte);
+
+// Le nom et le rôle que lit un lecteur d'écran sur l'objet accessible du contrôle (MSAA) ; un
+// rôle introuvable donne 0.
+std::wstring NomLu(HWND controle);
+LONG RoleLu(HWND controle);
+
+// Ce qu'un lecteur d'écran lit quand un programme change la description d'un de ses objets
+// (EVENT_OBJECT_DESCRIPTIONCHANGE) : la description relue par l'objet accessible de l'événement.
+// Une écoute à la fois ; COM initialisé dans le fil.
+class EcouteDescriptions {
+public:
+    explicit EcouteDescriptions(DWORD processus);
+    ~EcouteDescriptions();
+    EcouteDescriptions(const EcouteDescriptions&) = delete;
+    EcouteDescriptions& operator=(const EcouteDescriptions&) = delete;
+
+    struct Lue {
+        HWND Fenetre;
+        std::wstring Description;
+    };
+    // Dans l'ordre des événements.
+    [[nodiscard]] const std::vector<Lue>& Lues() const;
+
+private:
+    HWINEVENTHOOK crochet_ = nullptr;
+};

@@ -6,8 +6,8 @@
 // vérifie que le programme se termine avec le code 0. Pour l'essai de l'installeur.
 //   demarre_velquin CHEMIN
 
-#include "win32/runtime/Identifiants.h"
 #include "tests/win32/Pilote.h"
+#include "win32/runtime/Identifiants.h"
 
 #include <cstdio>
 

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Le ZIP portable sous Wine : construit par cpack depuis cette construction, il ne contient que
-# velquin.exe, qui démarre tel quel hors de toute installation et n'écrit rien dans le préfixe.
+# velquin.exe, qui démarre tel quel hors de toute installation et n'écrit rien dans le préfixe,
+# et la licence en texte de Windows (fins de ligne CRLF).
 #   sh tests/win32/portable.sh CPackConfig.cmake demarre_velquin.exe
 set -eu
 config=$1 demarre=$2
@@ -25,14 +26,28 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config")
 zip=$temp/paquet/velquin-$version-win64.zip
 [ -f "$zip" ] || { echo "pas de $zip :" >&2; ls "$temp/paquet" >&2; exit 1; }
 
-contenu=$(cd "$temp" && cmake -E tar tf "$zip")
-[ "$contenu" = velquin.exe ] || { echo "le ZIP contient : $contenu" >&2; exit 1; }
+contenu=$(cd "$temp" && cmake -E tar tf "$zip" | LC_ALL=C sort | tr '\n' ' ')
+# velquin.com, le compagnon de console, s'il est construit.
+case "$contenu" in
+"LICENCE.txt velquin.exe " | "LICENCE.txt velquin.com velquin.exe ") ;;
+*)
+    echo "le ZIP contient : $contenu" >&2
+    exit 1
+    ;;
+esac
 
 mkdir "$temp/ici"
 (cd "$temp/ici" && cmake -E tar xf "$zip")
+licence=$temp/ici/LICENCE.txt
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$licence" || { echo "LICENCE.txt sans la GPL" >&2; exit 1; }
+lf=$(tr -cd '\n' <"$licence" | wc -c) cr=$(tr -cd '\r' <"$licence" | wc -c)
+if [ "$lf" -ne "$cr" ] || grep -q "$(printf '[^\r]$')" "$licence"; then
+    echo "LICENCE.txt : $lf fins de ligne, $cr CR" >&2
+    exit 1
+fi
 etat_wine "$temp/avant"
 wine "$demarre" "$temp/ici/velquin.exe" || { echo "velquin.exe du ZIP ne démarre pas" >&2; exit 1; }
 wineserver -w
 etat_wine "$temp/apres"
 diff -u "$temp/avant" "$temp/apres" >&2 || { echo "velquin.exe du ZIP a écrit ce qui précède" >&2; exit 1; }
-echo "ZIP : velquin.exe seul, qui démarre et n'écrit rien"
+echo "ZIP : velquin.exe, qui démarre et n'écrit rien, et LICENCE.txt en CRLF"

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <oleacc.h>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -375,13 +376,28 @@ TEST_CASE("un long collage est gardé entier jusqu'à la limite, refusé au-del�
     }
 }
 
-TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
+// Un résultat n'est jamais montré à côté d'une unité qu'il n'a pas comptée : une unité tapée
+// (casse et blancs autour mis à part) est choisie, tout autre texte refuse le calcul.
+TEST_CASE("l'unité tapée dans le champ de Multi est celle du calcul, ou le calcul est refusé") {
     struct Cas {
         const char* Nom;
-        WORD Fin; // la touche qui suit, 0 pour aucune
+        const wchar_t* Tape; // remplace le champ ; vide : le champ effacé
+        WORD Fin;            // la touche qui suit, 0 pour aucune
+        std::string_view Emprunt, Cout;
     };
-    const std::array cas{Cas{"suivi d'Entrée", VK_RETURN}, Cas{"suivi de Tab", VK_TAB},
-                         Cas{"sans rien", 0}};
+    constexpr std::string_view Illisible = "Unité illisible";
+    const std::array cas{
+        Cas{"« Mois » suivi d'Entrée", L"Mois", VK_RETURN, "19 151,108", "848,892"},
+        Cas{"« Mois » suivi de Tab", L"Mois", VK_TAB, "19 151,108", "848,892"},
+        Cas{"« Mois » sans rien", L"Mois", 0, "19 151,108", "848,892"},
+        Cas{"« mois » en minuscules", L"mois", 0, "19 151,108", "848,892"},
+        Cas{"« Mois » entre blancs", L" Mois ", 0, "19 151,108", "848,892"},
+        Cas{"« Annee » sans accent", L"Annee", 0, Illisible, ""},
+        Cas{"« Année » retapée", L"Année", 0, "151 525,313", "88 474,687"},
+        Cas{"champ effacé", L"", 0, Illisible, ""},
+        Cas{"« Moi »", L"Moi", 0, Illisible, ""},
+        Cas{"« Moisx » suivi de Tab", L"Moisx", VK_TAB, Illisible, ""},
+    };
     for (const Cas& c : cas) {
         SUBCASE(c.Nom) {
             Ouverte o;
@@ -389,28 +405,54 @@ TEST_CASE("« Mois » tapé dans le champ de Multi ne choisit rien") {
             Cliquer(o.ChampMulti());
             Touche(VK_END);
             Touche(VK_HOME, {VK_SHIFT});
-            Taper(L"Mois");
+            if (*c.Tape)
+                Taper(c.Tape);
+            else
+                Touche(VK_DELETE);
             if (c.Fin)
                 Touche(c.Fin);
-            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == "Mois"; }),
+            CHECK_MESSAGE(Attendre([&] { return o.Lire("Multi") == Etroit(c.Tape); }),
                           "le champ montre « " << o.Lire("Multi") << " »");
-            Laisser(o.Form1);
-            CHECK_MESSAGE(o.Lire("Emprunt") == "151 525,313", "la frappe a vidé les résultats");
+            CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }),
+                          "la frappe n'a pas vidé les résultats : " << o.Montres());
             CHECK(SendMessageW(o.Controle("Multi"), CB_GETCOUNT, 0, 0) == 2);
+            Laisser(o.Form1);
             Cliquer(o.Controle("Command1"));
-            CHECK_MESSAGE(o.Resultats("151 525,313", "88 474,687"),
-                          "la durée compte des mois : " << o.Montres());
+            CHECK_MESSAGE(o.Resultats(c.Emprunt, c.Cout), o.Montres());
         }
     }
 }
 
-TEST_CASE("une frappe dans Multi, Emprunt ou Cout ne touche pas aux autres résultats") {
-    for (const char* nom : {"Multi", "Emprunt", "Cout"}) {
+TEST_CASE("une unité choisie dans la liste après un champ illisible compte") {
+    Ouverte o;
+    o.Saisir(L"5", L"1000", L"20");
+    Cliquer(o.ChampMulti());
+    Touche(VK_END);
+    Touche(VK_HOME, {VK_SHIFT});
+    Taper(L"xyz");
+    Cliquer(o.Controle("Command1"));
+    REQUIRE_MESSAGE(o.Resultats("Unité illisible", ""), o.Montres());
+    // Sans élément égal au champ, la première flèche choisit peut-être « Année » : le champ le
+    // montre et le calcul le compte ; la suivante choisit « Mois ».
+    o.AllerA("Multi");
+    for (int i = 0; i < 2 && o.Lire("Multi") != "Mois"; ++i) {
+        Touche(VK_DOWN);
+        Laisser(o.Form1);
+    }
+    REQUIRE(o.Lire("Multi") == "Mois");
+    CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), "résultats non vidés");
+    Laisser(o.Form1);
+    Cliquer(o.Controle("Command1"));
+    CHECK_MESSAGE(o.Resultats("19 151,108", "848,892"), o.Montres());
+}
+
+TEST_CASE("une frappe dans Emprunt ou Cout ne touche pas à l'autre résultat") {
+    for (const char* nom : {"Emprunt", "Cout"}) {
         SUBCASE(nom) {
             Ouverte o;
             o.PremiereLigne();
             const std::string zone = nom;
-            Cliquer(zone == "Multi" ? o.ChampMulti() : o.Controle(zone));
+            Cliquer(o.Controle(zone));
             Touche(VK_END);
             Taper(L"7");
             Laisser(o.Form1);
@@ -420,6 +462,91 @@ TEST_CASE("une frappe dans Multi, Emprunt ou Cout ne touche pas aux autres résu
                 CHECK(o.Lire("Cout") == "88 474,687");
         }
     }
+}
+
+TEST_CASE("une frappe dans le champ de Multi vide les résultats") {
+    Ouverte o;
+    o.PremiereLigne();
+    Cliquer(o.ChampMulti());
+    Touche(VK_END);
+    Taper(L"7");
+    CHECK_MESSAGE(Attendre([&] { return o.ResultatsVides(); }), o.Montres());
+}
+
+TEST_CASE("chaque entrée se nomme aux lecteurs d'écran comme sa ligne le dit") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        struct Cas {
+            std::string Nom, Attendu;
+        };
+        const std::array cas{
+            Cas{"Pret", "Taux du marché en % l'an"},
+            Cas{"Montant", "Montant de votre mensualité"},
+            Cas{"Duree", "Durée de l'emprunt"},
+            Cas{"Multi", "Unité de la durée"},
+            Cas{"Emprunt", "Je peux emprunter la somme de"},
+            Cas{"Cout", "Coût total des intérêts"},
+        };
+        Ouverte o;
+        for (const Cas& c : cas) {
+            CAPTURE(c.Nom);
+            CHECK(Etroit(NomLu(o.Controle(c.Nom))) == c.Attendu);
+        }
+    }
+    CoUninitialize();
+}
+
+TEST_CASE("A Propos se dit aux lecteurs d'écran : l'image par son nom, l'adresse comme un lien") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        Ouverte o;
+        const HWND about = o.OuvrirAPropos();
+        const auto controle = [&](std::string_view nom) {
+            return GetDlgItem(about, IdentifiantControle(DispositionAbout::Table, nom));
+        };
+        CHECK(Etroit(NomLu(controle("Picture1"))) == "Billet de cent, recto et verso");
+        CHECK(RoleLu(controle("Label5")) == ROLE_SYSTEM_LINK);
+    }
+    CoUninitialize();
+}
+
+// Ce qu'un lecteur d'écran lit du bouton quand sa description change : les résultats à la
+// pression, plus rien dès qu'une entrée change.
+TEST_CASE("les résultats sont annoncés aux lecteurs d'écran") {
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        Ouverte o;
+        EcouteDescriptions ecoute(o.P.Identifiant());
+        const HWND bouton = o.Controle("Command1");
+        const auto derniere = [&] {
+            for (auto lue = ecoute.Lues().rbegin(); lue != ecoute.Lues().rend(); ++lue)
+                if (lue->Fenetre == bouton)
+                    return Etroit(lue->Description);
+            return std::string("<aucune>");
+        };
+        const std::string attendue =
+            "Je peux emprunter la somme de : 151 525,313 ; Coût total des intérêts : 88 474,687";
+        o.PremiereLigne();
+        CHECK_MESSAGE(Attendre([&] { return derniere() == attendue; }),
+                      derniere() << " (" << ecoute.Lues().size() << " événements)");
+        // Redemandé, le même résultat se dit encore.
+        const std::size_t avant = ecoute.Lues().size();
+        Cliquer(bouton);
+        CHECK_MESSAGE(
+            Attendre([&] { return ecoute.Lues().size() > avant && derniere() == attendue; }),
+            derniere() << " (" << ecoute.Lues().size() << " événements, " << avant << " avant)");
+        Cliquer(o.Controle("Duree"));
+        Touche(VK_END);
+        Taper(L"0");
+        CHECK_MESSAGE(Attendre([&] { return derniere().empty(); }), derniere());
+        o.AllerA("Pret");
+        Touche(VK_HOME, {VK_SHIFT});
+        Touche(VK_END, {VK_SHIFT});
+        Taper(L"x");
+        Cliquer(bouton);
+        CHECK_MESSAGE(Attendre([&] { return derniere() == "Taux illisible"; }), derniere());
+    }
+    CoUninitialize();
 }
 
 TEST_CASE("Entrée et Espace pressent le bouton qui a le focus, et rien dans une entrée") {

@@ -7,6 +7,7 @@
 #include "calc/Unites.h"
 #include "forms/DispositionForm1.h"
 #include "win32/forms/About.h"
+#include "win32/runtime/Accessibilite.h"
 #include "win32/runtime/Identifiants.h"
 #include "win32/runtime/Saisie.h"
 #include "win32/runtime/Texte.h"
@@ -85,10 +86,12 @@ void Form1::Commande(std::size_t rang, UINT code) {
             Duree_Change();
         break;
     case RangDe("Multi"):
-        // Un élément choisi dans la liste, à la souris ou aux flèches ; taper dans le champ
-        // (CBN_EDITCHANGE) ne choisit rien.
+        // Un élément choisi dans la liste, à la souris ou aux flèches ; le champ tapé, collé
+        // ou coupé. Un choix change le champ sans CBN_EDITCHANGE.
         if (code == CBN_SELCHANGE)
             Multi_Click();
+        else if (code == CBN_EDITCHANGE)
+            Multi_Change();
         break;
     // Un bouton peint par nous reçoit un second clic rapide comme un double-clic : c'est un
     // appui de plus, si vite qu'il suive le premier.
@@ -106,18 +109,18 @@ void Form1::Commande(std::size_t rang, UINT code) {
 }
 
 void Form1::Pret_Change() {
-    calcul_.ChangerTaux(Lire(Pret));
-    ViderResultats();
+    comportement_.Pret_Change(Lire(Pret));
+    MontrerResultats();
 }
 
 void Form1::Montant_Change() {
-    calcul_.ChangerMensualite(Lire(Montant));
-    ViderResultats();
+    comportement_.Montant_Change(Lire(Montant));
+    MontrerResultats();
 }
 
 void Form1::Duree_Change() {
-    calcul_.ChangerDuree(Lire(Duree));
-    ViderResultats();
+    comportement_.Duree_Change(Lire(Duree));
+    MontrerResultats();
 }
 
 void Form1::Multi_Click() {
@@ -129,14 +132,18 @@ void Form1::Multi_Click() {
                        L'\0');
     texte.resize(std::size_t(
         SendMessageW(Multi, CB_GETLBTEXT, WPARAM(choisi), reinterpret_cast<LPARAM>(texte.data()))));
-    calcul_.ChoisirUnite(Etroit(texte));
-    ViderResultats();
+    comportement_.Multi_Click(Etroit(texte));
+    MontrerResultats();
+}
+
+void Form1::Multi_Change() {
+    comportement_.Multi_Change(Lire(Multi));
+    MontrerResultats();
 }
 
 void Form1::Command1_Click() {
-    const Resultats r = calcul_.Calculer();
-    Ecrire(Emprunt, r.Emprunt);
-    Ecrire(Cout, r.Cout);
+    comportement_.Command1_Click();
+    MontrerResultats();
     // Un long montant se lit par son début : sa fin seule le ferait paraître mille fois plus petit.
     for (HWND resultat : {Emprunt, Cout}) {
         SendMessageW(resultat, EM_SETSEL, 0, 0);
@@ -148,7 +155,14 @@ void Form1::Command2_Click() {
     OuvrirAPropos();
 }
 
-void Form1::ViderResultats() {
-    Ecrire(Emprunt, "");
-    Ecrire(Cout, "");
+void Form1::MontrerResultats() {
+    Ecrire(Emprunt, comportement_.Emprunt());
+    Ecrire(Cout, comportement_.Cout());
+    if (!comportement_.Annonce().empty()) {
+        Annoncer(Command1, comportement_.Annonce());
+        annonce_ = true;
+    } else if (annonce_) {
+        Taire(Command1);
+        annonce_ = false;
+    }
 }

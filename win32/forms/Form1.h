@@ -4,10 +4,11 @@
 
 #pragma once
 
-#include "calc/Calculateur.h"
+#include "forms/ComportementForm1.h"
 #include "win32/runtime/Feuille.h"
 
-// La fenêtre principale : ses contrôles sont ceux de la table, ses événements ceux du cœur.
+// La fenêtre principale : ses contrôles sont ceux de la table ; chaque gestionnaire passe au
+// comportement le texte du contrôle qui a changé, puis montre ce qu'il en retient.
 class Form1 final : public Feuille {
 public:
     // Crée la fenêtre, la charge et la montre ; elle vit jusqu'à sa fermeture.
@@ -20,12 +21,14 @@ private:
     void Montant_Change();
     void Duree_Change();
     void Multi_Click();
+    void Multi_Change();
     void Command1_Click();
     void Command2_Click();
-    void ViderResultats();
+    void MontrerResultats();
     void Commande(std::size_t rang, UINT code) override;
 
-    Calculateur calcul_;
+    ComportementForm1 comportement_;
+    bool annonce_ = false; // Command1 porte une annonce à retirer
     HWND Label1 = nullptr, Pret = nullptr, Montant = nullptr, Duree = nullptr, Multi = nullptr,
          Command1 = nullptr, Command2 = nullptr, Emprunt = nullptr, Cout = nullptr;
 };

@@ -9,7 +9,10 @@
 COLORREF EnCouleur(Couleur valeur) {
     if (CouleurSysteme(valeur))
         return GetSysColor(NumeroSysteme(valeur));
-    const Rvb c = EnRvb(valeur);
+    return EnCouleur(EnRvb(valeur));
+}
+
+COLORREF EnCouleur(Rvb c) {
     return RGB(c.Rouge, c.Vert, c.Bleu);
 }
 
@@ -21,17 +24,7 @@ Rvb EnComposantes(COLORREF c) {
 
 } // namespace
 
-COLORREF TexteLisible(const Controle& ligne, COLORREF texte, COLORREF fond, COLORREF texteDuTheme) {
+COLORREF TexteLisible(const Controle& ligne, COLORREF texte, COLORREF fond) {
     const int points = ligne.Fonte ? ligne.Fonte->Points : 12;
-    switch (RetoucheDuTexte(ligne, Contraste(EnComposantes(texte), EnComposantes(fond)), points)) {
-    case Retouche::Aucune:
-        break;
-    case Retouche::TexteFixe:
-        return texteDuTheme;
-    case Retouche::TexteDuTheme: {
-        const Rvb lisible = NoirOuBlanc(EnComposantes(fond));
-        return RGB(lisible.Rouge, lisible.Vert, lisible.Bleu);
-    }
-    }
-    return texte;
+    return EnCouleur(::TexteLisible(ligne, EnComposantes(texte), EnComposantes(fond), points));
 }

@@ -4,6 +4,7 @@
 
 #include "win32/runtime/Feuille.h"
 
+#include "forms/Apparence.h"
 #include "forms/Pixels.h"
 #include "win32/resources/Icone.h"
 #include "win32/runtime/Accessibilite.h"
@@ -37,11 +38,6 @@ void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
     RegisterClassExW(&c); // déjà faite pour une seconde fenêtre A Propos : sans effet
 }
 
-// La couleur d'un éclairage plus sombre, pour la face enfoncée.
-COLORREF Assombrir(COLORREF c) {
-    return RGB(GetRValue(c) * 100 / 115, GetGValue(c) * 100 / 115, GetBValue(c) * 100 / 115);
-}
-
 } // namespace
 
 int Feuille::Ouvertes() {
@@ -67,8 +63,9 @@ void Feuille::Creer() {
         controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
     Ordonner();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
-        if (!lignes_[i].NomAccessible.empty())
-            NommerPourLecteurs(controles_[i], lignes_[i].NomAccessible);
+        const std::string_view nom = NomPourLecteurs(lignes_, lignes_[i]);
+        if (!nom.empty())
+            NommerPourLecteurs(controles_[i], nom);
         if (lignes_[i].Sorte == Genre::Lien)
             AnnoncerCommeLien(controles_[i]);
     }
@@ -79,29 +76,28 @@ void Feuille::Creer() {
 
 void Feuille::Ordonner() {
     // L'ordre de tabulation est celui des fenêtres sœurs. Chaque contrôle de la liste passe en
-    // dernier, précédé des étiquettes qui le précèdent dans la table : un lecteur d'écran nomme
-    // une zone d'après l'étiquette juste avant elle.
+    // dernier, précédé de l'étiquette qui le nomme : un lecteur d'écran qui ne lit pas le nom
+    // donné à la zone la nomme d'après l'étiquette juste avant elle.
     std::vector<bool> place(lignes_.size(), false);
-    const auto enDernier = [this, &place](std::size_t rang) {
+    const auto enDernier = [this, &place](const ::Controle* ligne) {
+        const auto rang = std::size_t(ligne - lignes_.data());
+        if (place[rang])
+            return;
         SetWindowPos(controles_[rang], HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         place[rang] = true;
     };
     for (std::string_view nom : tabulation_) {
-        std::size_t rang = 0;
-        while (rang < lignes_.size() && lignes_[rang].Nom != nom)
-            ++rang;
-        if (rang == lignes_.size())
+        const auto ligne = std::find_if(lignes_.begin(), lignes_.end(),
+                                        [nom](const ::Controle& c) { return c.Nom == nom; });
+        if (ligne == lignes_.end())
             continue;
-        std::size_t premier = rang;
-        while (premier > 0 && !place[premier - 1] && lignes_[premier - 1].Sorte == Genre::Etiquette)
-            --premier;
-        for (std::size_t i = premier; i <= rang; ++i)
-            enDernier(i);
+        if (const ::Controle* etiquette = EtiquetteDe(lignes_, *ligne))
+            enDernier(etiquette);
+        enDernier(&*ligne);
     }
-    for (std::size_t i = 0; i < lignes_.size(); ++i)
-        if (!place[i])
-            enDernier(i);
+    for (const ::Controle& ligne : lignes_)
+        enDernier(&ligne);
 }
 
 void Feuille::Disposer() {
@@ -159,7 +155,7 @@ LRESULT Feuille::Colorer(UINT message, HDC dc, HWND controle) {
     const COLORREF texte = ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme;
     const COLORREF fond = ligne.CouleurFond ? EnCouleur(*ligne.CouleurFond)
                                             : GetSysColor(zone ? COLOR_WINDOW : COLOR_BTNFACE);
-    SetTextColor(dc, TexteLisible(ligne, texte, fond, duTheme));
+    SetTextColor(dc, TexteLisible(ligne, texte, fond));
     SetBkColor(dc, fond);
     return reinterpret_cast<LRESULT>(Pinceau(fond));
 }
@@ -171,10 +167,10 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     HDC dc = d.hDC;
     RECT r = d.rcItem;
     const COLORREF face = EnCouleur(*ligne.CouleurFond);
-    FillRect(dc, &r, Pinceau(enfonce ? Assombrir(face) : face));
-    // Un bord fin, doublé quand le bouton a le focus, comme l'édition Qt.
-    const int bord = focus ? 2 : 1;
-    HBRUSH cadre = Pinceau(focus ? RGB(0x30, 0x30, 0x30) : RGB(0x70, 0x70, 0x70));
+    const Rvb rvb{GetRValue(face), GetGValue(face), GetBValue(face)};
+    FillRect(dc, &r, Pinceau(enfonce ? EnCouleur(Apparence::Enfoncee(rvb)) : face));
+    const int bord = focus ? Apparence::EpaisseurAuFocus : Apparence::EpaisseurDuBord;
+    HBRUSH cadre = Pinceau(EnCouleur(focus ? Apparence::TraitDeFocus : Apparence::BordDeBouton));
     for (int i = 0; i < bord; ++i) {
         FrameRect(dc, &r, cadre);
         InflateRect(&r, -1, -1);
@@ -182,9 +178,9 @@ void Feuille::DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& d) {
     HGDIOBJ avant = polices_[rang] ? SelectObject(dc, polices_[rang]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const COLORREF duTheme = GetSysColor(COLOR_BTNTEXT);
-    SetTextColor(dc,
-                 TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme,
-                              face, duTheme));
+    SetTextColor(
+        dc,
+        TexteLisible(ligne, ligne.CouleurTexte ? EnCouleur(*ligne.CouleurTexte) : duTheme, face));
     const std::wstring texte = Large(ligne.Texte);
     RECT zone = d.rcItem;
     if (enfonce)
@@ -248,8 +244,14 @@ LRESULT Feuille::Traiter(UINT message, WPARAM w, LPARAM l) {
         auto* controle = reinterpret_cast<HWND>(l);
         const std::size_t rang = Rang(controle);
         if (controle && rang < lignes_.size() && GetParent(controle) == fenetre_ &&
-            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang)
-            Commande(rang, HIWORD(w));
+            std::size_t(LOWORD(w)) == std::size_t(PremierIdentifiant) + rang) {
+            // Un bouton peint par nous (BS_OWNERDRAW) dit un second clic rapide par
+            // BN_DOUBLECLICKED seul : c'est un appui de plus, comme sur les autres boutons.
+            const UINT code = lignes_[rang].Sorte == Genre::Bouton && HIWORD(w) == BN_DOUBLECLICKED
+                                  ? UINT(BN_CLICKED)
+                                  : UINT(HIWORD(w));
+            Commande(rang, code);
+        }
         return 0;
     }
     case WM_ACTIVATE:

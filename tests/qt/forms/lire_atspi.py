@@ -7,7 +7,8 @@
 lire_atspi.py : attend (30 s au plus) l'application « Velquin » sur le bus, puis vérifie les
 noms et rôles de la fenêtre principale, les relations entre étiquettes et zones ; écrit les
 zones par l'interface de texte (un long texte compris), presse le bouton de calcul par son
-action et écoute ce qu'il annonce ; ouvre puis referme la liste des unités ; ouvre A Propos par
+action et écoute ce qu'il annonce ; ouvre puis referme la liste des unités, en choisit chaque unité par l'action « Toggle » d'un
+élément ; ouvre A Propos par
 l'action de son bouton, y vérifie le lien et l'image, puis la referme par OK. Écrit une ligne
 par vérification, code 1 si l'une échoue.
 """
@@ -200,6 +201,42 @@ def verifier_liste(tous):
     ]
 
 
+def texte_de(noeud):
+    return noeud.queryText().getText(0, -1)
+
+
+def verifier_bascule(tous):
+    """L'action « Toggle » d'un élément de la liste choisit l'unité, comme un clic : le champ
+    de la liste, nommé comme elle, la dit, et le calcul la prend."""
+    liste = next((n for n in tous if n.getRoleName() == "combo box"), None)
+    if liste is None:
+        return [("liste des unités trouvée", False)]
+    siens = list(descendants(liste))
+    champs = [n for n in siens if n.getRoleName() == "text"]
+    champ = champs[0] if champs else None
+    verifications = [("champ de la liste nommé « Unité de la durée » (vu : %s)"
+                      % (champ.name if champ else "aucun champ"),
+                      champ is not None and champ.name == "Unité de la durée")]
+    bouton_calcul = bouton(tous, "Velquin puis-je emprunter ?")
+    emprunt = zone(tous, "Je peux emprunter la somme de")
+    if champ is None or bouton_calcul is None or emprunt is None:
+        return verifications + [("champ, bouton et résultat trouvés", False)]
+    for unite, attendu in (("Mois", "19 151,108"), ("Année", "151 525,313")):
+        element = next((n for n in siens if n.name == unite), None)
+        actions = element.queryAction() if element is not None else None
+        noms = [actions.getName(i) for i in range(actions.nActions)] if actions else []
+        if "Toggle" in noms:
+            actions.doAction(noms.index("Toggle"))
+        choisie = attendre(lambda: texte_de(champ) == unite, 5)
+        presser(bouton_calcul)
+        calcule = attendre(lambda: texte_de(emprunt) == attendu, 5)
+        verifications.append((
+            "« Toggle » sur « %s » la choisit (actions : %s ; champ : %s ; somme : %s)"
+            % (unite, ", ".join(noms), texte_de(champ), texte_de(emprunt)),
+            choisie and calcule))
+    return verifications
+
+
 def verifier_a_propos(app, tous):
     """(ce qui est vérifié, vrai ou faux) pour la fenêtre A Propos ouverte par son bouton."""
     ouvrir = bouton(tous, "A Propos")
@@ -249,6 +286,7 @@ def main():
     verifications += verifier_relations(tous)
     verifications += verifier_calcul(tous)
     verifications += verifier_liste(tous)
+    verifications += verifier_bascule(tous)
     verifications += verifier_a_propos(app, tous)
     echecs = 0
     for quoi, juste in verifications:

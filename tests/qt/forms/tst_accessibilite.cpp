@@ -26,6 +26,9 @@ private slots:
     void resultatsAnnonces();
     void listeFermeeSansFocus_data();
     void listeFermeeSansFocus();
+    void basculerUnElement_data();
+    void basculerUnElement();
+    void champDeLaListeNomme();
 };
 
 namespace {
@@ -213,6 +216,76 @@ void TestAccessibilite::listeFermeeSansFocus() {
     for (int i = 0; i < vue->childCount(); ++i)
         QTRY_VERIFY2(!vue->child(i)->state().focused,
                      qPrintable(vue->child(i)->text(QAccessible::Name)));
+}
+
+void TestAccessibilite::basculerUnElement_data() {
+    QTest::addColumn<int>("avant");       // l'élément choisi d'abord à la souris, ou -1
+    QTest::addColumn<QString>("tape");    // le texte tapé ensuite dans le champ de la liste
+    QTest::addColumn<bool>("ouverte");    // la liste ouverte au moment de l'action
+    QTest::addColumn<int>("indice");      // l'élément basculé
+    QTest::addColumn<QString>("emprunt"); // 5 %, 1000, 20 : ce que donne l'unité choisie
+    const QString annees = QStringLiteral("151 525,313");
+    const QString mois = QStringLiteral("19 151,108");
+    // clang-format off
+    QTest::newRow("Mois, liste fermée")                 << -1 << ""    << false << 1 << mois;
+    QTest::newRow("Mois, liste ouverte")                << -1 << ""    << true  << 1 << mois;
+    QTest::newRow("Année après Mois")                   << 1  << ""    << false << 0 << annees;
+    QTest::newRow("Année sur un champ illisible")       << -1 << "xyz" << false << 0 << annees;
+    QTest::newRow("Année, ouverte sur Mois, illisible") << 1  << "xyz" << true  << 0 << annees;
+    QTest::newRow("Mois, déjà choisi puis effacé")      << 1  << "Mo"  << false << 1 << mois;
+    // clang-format on
+}
+
+// L'action « Toggle » qu'AT-SPI offre sur un élément de la liste choisit, comme un clic : le
+// champ dit l'unité, le calcul la prend, la liste se referme.
+void TestAccessibilite::basculerUnElement() {
+    QFETCH(int, avant);
+    QFETCH(QString, tape);
+    QFETCH(bool, ouverte);
+    QFETCH(int, indice);
+    QFETCH(QString, emprunt);
+    Ouverte o;
+    o.Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
+    if (avant >= 0) {
+        o.ChoisirALaSouris(avant);
+        QTRY_VERIFY(!o.Multi->view()->isVisible());
+        QCOMPARE(o.Multi->currentIndex(), avant);
+        // Un lecteur d'écran agit plus tard que le clic.
+        QCoreApplication::processEvents();
+    }
+    if (!tape.isEmpty()) {
+        o.Multi->lineEdit()->selectAll();
+        o.Taper(o.Multi->lineEdit(), tape);
+        QCOMPARE(o.Multi->currentText(), tape);
+    }
+    if (ouverte) {
+        o.Multi->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(o.Multi->view()->window()));
+    }
+    QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(o.Multi->view());
+    QVERIFY(vue);
+    QAccessibleInterface* element = vue->child(indice);
+    QVERIFY(element && element->actionInterface());
+    QCOMPARE(element->text(QAccessible::Name), o.Multi->itemText(indice));
+    QVERIFY(element->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    element->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    QTRY_COMPARE(o.Multi->currentText(), o.Multi->itemText(indice));
+    QCOMPARE(o.Multi->currentIndex(), indice);
+    QTRY_VERIFY(!o.Multi->view()->isVisible());
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), emprunt);
+}
+
+// Le champ intérieur de la liste porte le nom de la liste : un lecteur d'écran y arrive aussi.
+void TestAccessibilite::champDeLaListeNomme() {
+    Ouverte o;
+    QAccessibleInterface* champ = QAccessible::queryAccessibleInterface(o.Multi->lineEdit());
+    QVERIFY(champ);
+    QCOMPARE(champ->text(QAccessible::Name),
+             QAccessible::queryAccessibleInterface(o.Multi)->text(QAccessible::Name));
+    QCOMPARE(champ->text(QAccessible::Name), QStringLiteral("Unité de la durée"));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -7,7 +7,9 @@
 // peintes.
 #include "Fenetres.h"
 #include "Ouverte.h"
+#include "forms/Apparence.h"
 #include "forms/Contraste.h"
+#include "forms/DispositionForm1.h"
 #include "qt/runtime/Lisibilite.h"
 
 #include <QHash>
@@ -140,6 +142,7 @@ private slots:
     void focus();
     void faceDuBouton_data();
     void faceDuBouton();
+    void faceEnfoncee();
 
 private:
     QPalette clair_;
@@ -256,6 +259,21 @@ void TestContraste::faceDuBouton() {
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(QColor(Dominante(image)).name(), QStringLiteral("#ffffc0"));
+}
+
+// Enfoncé, le bouton de calcul prend la face que la règle commune donne, comme sous Windows.
+void TestContraste::faceEnfoncee() {
+    QApplication::setPalette(clair_);
+    Ouverte o;
+    QTest::mousePress(o.Command1, Qt::LeftButton);
+    QVERIFY(o.Command1->isDown());
+    const QImage image = o.Command1->grab(o.Command1->rect().adjusted(4, 4, -4, -4))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QTest::mouseRelease(o.Command1, Qt::LeftButton);
+    const Rvb attendue = Apparence::Enfoncee(EnRvb(DispositionForm1::JauneClair));
+    QCOMPARE(QColor(Dominante(image)).name(),
+             QColor(attendue.Rouge, attendue.Vert, attendue.Bleu).name());
 }
 
 QTEST_MAIN(TestContraste)

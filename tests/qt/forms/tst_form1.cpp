@@ -58,8 +58,11 @@ private slots:
     void uneModificationDePlus();
     void saisiesSansEffet_data();
     void saisiesSansEffet();
-    void moisTapeCompteDesAnnees_data();
-    void moisTapeCompteDesAnnees();
+    void frappeDansMultiVideLesResultats();
+    void uniteTapee_data();
+    void uniteTapee();
+    void choixApresUniteIllisible_data();
+    void choixApresUniteIllisible();
     void effacerLeTaux();
     void espaceAuDepart();
     void entreeNePresseRien_data();
@@ -409,7 +412,6 @@ void TestForm1::uneModificationDePlus() {
 
 void TestForm1::saisiesSansEffet_data() {
     QTest::addColumn<QString>("nom");
-    QTest::newRow("dans le champ de Multi") << "Multi";
     QTest::newRow("dans Emprunt") << "Emprunt";
     QTest::newRow("dans Cout") << "Cout";
 }
@@ -421,8 +423,6 @@ void TestForm1::saisiesSansEffet() {
     o.PremiereLigne();
     const QString emprunt = o.Emprunt->text(), cout = o.Cout->text();
     QWidget* zone = o.Trouver<QWidget>(nom.toLatin1().constData());
-    if (auto* liste = qobject_cast<QComboBox*>(zone))
-        zone = liste->lineEdit();
     o.Taper(zone, QStringLiteral("7"));
     if (nom != QLatin1String("Emprunt"))
         QCOMPARE(o.Emprunt->text(), emprunt);
@@ -430,28 +430,94 @@ void TestForm1::saisiesSansEffet() {
         QCOMPARE(o.Cout->text(), cout);
 }
 
-void TestForm1::moisTapeCompteDesAnnees_data() {
-    QTest::addColumn<int>("fin");
-    QTest::newRow("suivi d'Entrée") << int(Qt::Key_Return);
-    QTest::newRow("suivi d'Entrée du pavé") << int(Qt::Key_Enter);
-    QTest::newRow("suivi de Tab") << int(Qt::Key_Tab);
-    QTest::newRow("sans rien") << 0;
+// Le champ de Multi est une entrée comme les autres : ce qu'on y tape vide les résultats.
+void TestForm1::frappeDansMultiVideLesResultats() {
+    Ouverte o;
+    o.PremiereLigne();
+    QCOMPARE(o.Emprunt->text(), QStringLiteral("151 525,313"));
+    o.Taper(o.Multi->lineEdit(), QStringLiteral("7"));
+    QVERIFY(o.Emprunt->text().isEmpty());
+    QVERIFY(o.Cout->text().isEmpty());
 }
 
-void TestForm1::moisTapeCompteDesAnnees() {
+// Un résultat n'est jamais montré à côté d'une unité qu'il n'a pas comptée : une unité tapée
+// (casse et blancs autour mis à part) est choisie, tout autre texte refuse le calcul.
+void TestForm1::uniteTapee_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("fin"); // la touche qui suit la frappe, 0 pour aucune
+    QTest::addColumn<QString>("emprunt");
+    QTest::addColumn<QString>("cout");
+
+    const QString mois = QStringLiteral("19 151,108"), coutMois = QStringLiteral("848,892");
+    const QString annees = QStringLiteral("151 525,313"), coutAnnees = QStringLiteral("88 474,687");
+    const QString illisible = QStringLiteral("Unité illisible");
+    // clang-format off
+    QTest::newRow("« Mois » suivi d'Entrée") << "Mois" << int(Qt::Key_Return) << mois << coutMois;
+    QTest::newRow("« Mois » suivi d'Entrée du pavé") << "Mois" << int(Qt::Key_Enter) << mois << coutMois;
+    QTest::newRow("« Mois » suivi de Tab") << "Mois" << int(Qt::Key_Tab) << mois << coutMois;
+    QTest::newRow("« Mois » sans rien") << "Mois" << 0 << mois << coutMois;
+    QTest::newRow("« mois » en minuscules") << "mois" << 0 << mois << coutMois;
+    QTest::newRow("« Mois » entre blancs") << " Mois " << 0 << mois << coutMois;
+    QTest::newRow("« Année » retapée") << "Année" << 0 << annees << coutAnnees;
+    QTest::newRow("champ vidé") << "" << 0 << illisible << "";
+    QTest::newRow("« Moi »") << "Moi" << 0 << illisible << "";
+    QTest::newRow("« Moisx » suivi de Tab") << "Moisx" << int(Qt::Key_Tab) << illisible << "";
+    QTest::newRow("un nombre") << "20" << 0 << illisible << "";
+    // clang-format on
+}
+
+void TestForm1::uniteTapee() {
+    QFETCH(QString, texte);
     QFETCH(int, fin);
+    QFETCH(QString, emprunt);
+    QFETCH(QString, cout);
+
+    Ouverte o;
+    o.PremiereLigne();
+    o.Multi->setFocus();
+    o.Multi->lineEdit()->selectAll();
+    if (texte.isEmpty())
+        QTest::keyClick(o.Multi, Qt::Key_Delete);
+    else
+        Ouverte::Frapper(o.Multi, texte);
+    if (fin)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(fin));
+    QCOMPARE(o.Multi->currentText(), texte);
+    // Taper n'ajoute rien à la liste.
+    QCOMPARE(o.Multi->count(), 2);
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), emprunt);
+    QCOMPARE(o.Cout->text(), cout);
+}
+
+// Choisir un élément change aussi le texte du champ : l'un et l'autre disent l'unité choisie.
+void TestForm1::choixApresUniteIllisible_data() {
+    QTest::addColumn<bool>("aLaSouris");
+    QTest::newRow("à la souris") << true;
+    QTest::newRow("flèche vers le bas") << false;
+}
+
+void TestForm1::choixApresUniteIllisible() {
+    QFETCH(bool, aLaSouris);
 
     Ouverte o;
     o.Saisir(QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("20"));
     o.Multi->setFocus();
     o.Multi->lineEdit()->selectAll();
-    QTest::keyClicks(o.Multi, QStringLiteral("Mois"));
-    if (fin)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(fin));
-    QCOMPARE(o.Multi->count(), 2);
+    Ouverte::Frapper(o.Multi, QStringLiteral("xyz"));
     QTest::mouseClick(o.Command1, Qt::LeftButton);
-    QCOMPARE(o.Emprunt->text(), QStringLiteral("151 525,313"));
-    QCOMPARE(o.Cout->text(), QStringLiteral("88 474,687"));
+    QCOMPARE(o.Emprunt->text(), QStringLiteral("Unité illisible"));
+    if (aLaSouris) {
+        o.ChoisirALaSouris(1);
+    } else {
+        o.Multi->setFocus();
+        QTest::keyClick(o.Multi, Qt::Key_Down);
+    }
+    QCOMPARE(o.Multi->currentText(), QStringLiteral("Mois"));
+    QVERIFY(o.Emprunt->text().isEmpty());
+    QTest::mouseClick(o.Command1, Qt::LeftButton);
+    QCOMPARE(o.Emprunt->text(), QStringLiteral("19 151,108"));
+    QCOMPARE(o.Cout->text(), QStringLiteral("848,892"));
 }
 
 void TestForm1::effacerLeTaux() {

@@ -14,9 +14,10 @@
 #include <QTest>
 
 // Des milliers de modifications et de pressions au hasard ; après chacune, les résultats sont
-// vides ou exactement ce que donne un Calculateur neuf pour les saisies à l'écran et la dernière
-// unité choisie dans la liste. Taper dans le champ de Multi fait partie de la marche : cela ne
-// doit rien choisir.
+// vides ou exactement ce que donne un Calculateur neuf pour les saisies à l'écran et l'unité que
+// montre le champ de Multi, ou « Unité illisible » quand le champ ne montre aucune unité : un
+// résultat n'est jamais montré à côté d'une unité qu'il n'a pas comptée. Taper dans le champ
+// fait partie de la marche.
 class TestMarche : public QObject {
     Q_OBJECT
 private slots:
@@ -36,12 +37,15 @@ const QStringList Collages{
 const QStringList DansMulti{QStringLiteral("Mois"), QStringLiteral("Année"), QStringLiteral("M"),
                             QStringLiteral("a"), QStringLiteral(" ")};
 
-Resultats Attendus(const Ouverte& o, const QString& unite) {
+Resultats Attendus(const Ouverte& o) {
+    const Unite* unite = UniteTapee(o.Multi->currentText().toStdString());
+    if (!unite)
+        return {std::string(Message::UniteIllisible), {}};
     Calculateur c;
     c.ChangerTaux(o.Pret->text().toStdString());
     c.ChangerMensualite(o.Montant->text().toStdString());
     c.ChangerDuree(o.Duree->text().toStdString());
-    c.ChoisirUnite(unite.toStdString());
+    c.ChoisirUnite(unite->Nom);
     return c.Calculer();
 }
 
@@ -54,8 +58,6 @@ void TestMarche::marcheAuHasard() {
     QStringList unites;
     for (const Unite& unite : Unites)
         unites << QString::fromUtf8(unite.Nom.data(), qsizetype(unite.Nom.size()));
-    const int dernier = int(unites.size()) - 1;
-    int indice = 0; // le dernier élément choisi, tel que la liste le montre
     QStringList derniers;
 
     for (int pas = 0; pas < NombreDEvenements; ++pas) {
@@ -104,12 +106,11 @@ void TestMarche::marcheAuHasard() {
                             : QStringLiteral("flèche haut dans Multi");
             o.Multi->setFocus();
             QTest::keyClick(o.Multi, bas ? Qt::Key_Down : Qt::Key_Up);
-            indice = bas ? qMin(indice + 1, dernier) : qMax(indice - 1, 0);
             break;
         }
         case 8: {
             if (hasard.bounded(8) == 0) {
-                indice = int(hasard.bounded(int(unites.size())));
+                const int indice = int(hasard.bounded(int(unites.size())));
                 evenement = QStringLiteral("choix à la souris de ") + unites[indice];
                 o.ChoisirALaSouris(indice);
             } else {
@@ -141,18 +142,18 @@ void TestMarche::marcheAuHasard() {
         if (derniers.size() > 8)
             derniers.removeFirst();
 
-        const Resultats attendus = Attendus(o, unites[indice]);
+        const Resultats attendus = Attendus(o);
         const QString emprunt = o.Emprunt->text(), cout = o.Cout->text();
         const bool vides = emprunt.isEmpty() && cout.isEmpty();
         const bool justes = emprunt == QString::fromStdString(attendus.Emprunt) &&
                             cout == QString::fromStdString(attendus.Cout);
         const QString constat =
             QStringLiteral("pas %1, graine %2 : Pret « %3 », Montant « %4 », Duree « %5 », "
-                           "unité %6, Multi « %7 » ; Emprunt « %8 », Cout « %9 » ; après : %10")
+                           "Multi « %6 » ; Emprunt « %7 », Cout « %8 » ; après : %9")
                 .arg(pas)
                 .arg(Graine)
-                .arg(o.Pret->text(), o.Montant->text(), o.Duree->text(), unites[indice],
-                     o.Multi->currentText(), emprunt, cout, derniers.join(QStringLiteral(", ")));
+                .arg(o.Pret->text(), o.Montant->text(), o.Duree->text(), o.Multi->currentText(),
+                     emprunt, cout, derniers.join(QStringLiteral(", ")));
         QVERIFY2(presse ? justes : vides || justes, qPrintable(constat));
     }
 }

@@ -102,12 +102,6 @@ protected:
     }
 };
 
-QIcon Carre() {
-    QPixmap carre(16, 16);
-    carre.fill(Qt::darkGreen);
-    return QIcon(carre);
-}
-
 std::unique_ptr<QWidget> NouvelleSonde() {
     constat.applicationAvantFenetre = QApplication::instance() != nullptr;
     return std::make_unique<Sonde>();
@@ -124,11 +118,9 @@ int Lancer(const QStringList& options) {
         argv.push_back(texte.data());
     argv.push_back(nullptr);
     autre = nullptr;
-    return Demarrer(int(textes.size()), argv.data(),
-                    {{"Essai", "9.8.7", "essai", "essai@exemple.org"},
-                     "org.exemple.Essai",
-                     Carre,
-                     NouvelleSonde});
+    return Demarrer(
+        int(textes.size()), argv.data(),
+        {{"Essai", "9.8.7", "essai", "essai@exemple.org"}, "org.exemple.Essai", NouvelleSonde});
 }
 
 } // namespace
@@ -165,7 +157,8 @@ void TestDemarrage::demarrer() {
     QCOMPARE(constat.nom, QStringLiteral("Essai"));
     QCOMPARE(constat.version, QStringLiteral("9.8.7"));
     QCOMPARE(constat.bureau, QStringLiteral("org.exemple.Essai"));
-    QVERIFY(constat.icone);
+    // Chaque fenêtre porte l'icône : celle de l'application partirait une fois de plus au serveur.
+    QVERIFY(!constat.icone);
     QVERIFY(constat.detruite);
     if (maniere == Fin::FermetureAvecUneAutre)
         QVERIFY2(constat.autreEncoreOuverte, "détruite seulement à la fin du programme");

@@ -60,6 +60,11 @@ void TestLancement::lancer_data() {
                               "« %1 » n'a pas pu démarrer.\n")
             .arg(QLatin1String(plateforme));
     };
+    auto sansEcran = [](const char* plateforme) {
+        return QStringLiteral("Velquin est un programme graphique : la plateforme d'affichage "
+                              "« %1 » n'a aucun écran où montrer la fenêtre.\n")
+            .arg(QLatin1String(plateforme));
+    };
     auto usageErrone = [](const QString& premiere) {
         return QStringLiteral("velquin : %1\nEssayez « velquin --help » pour la liste des "
                               "options.\n")
@@ -87,6 +92,10 @@ void TestLancement::lancer_data() {
     QTest::newRow("-platform inconnue")          << QStringList{"-platform", "bogus"} << rien                                  << 1 << ""      << echec("bogus");
     QTest::newRow("-platform l'emporte")         << QStringList{"--platform", "bogus"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 1 << "" << echec("bogus");
     QTest::newRow("-platform xcb sans DISPLAY")  << QStringList{"-platform", "xcb"} << rien                                    << 1 << ""      << echec("xcb");
+    QTest::newRow("linuxfb sans tampon d'image")  << rien                         << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nulle-part/fb0"} << 1 << "" << sansEcran("linuxfb");
+    QTest::newRow("-platform linuxfb sans tampon") << QStringList{"-platform", "linuxfb:fb=/nulle-part/fb0"} << rien             << 1 << ""      << sansEcran("linuxfb");
+    QTest::newRow("vkkhrdisplay")                << rien                           << QStringList{"QT_QPA_PLATFORM=vkkhrdisplay"} << 1 << ""   << sansEcran("vkkhrdisplay");
+    QTest::newRow("-platform vkkhrdisplay")      << QStringList{"-platform", "vkkhrdisplay"} << rien                           << 1 << ""      << sansEcran("vkkhrdisplay");
     QTest::newRow("options de Qt puis version")  << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowgeometry", "700x319+0+0", "--version"} << rien << 0 << version << "";
     // clang-format on
 }

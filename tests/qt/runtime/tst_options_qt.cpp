@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Les options de Qt, une par une, telles que la ligne de commande les laisse à Qt.
-#include "runtime/LigneCommande.h"
 #include "qt/runtime/OptionsQt.h"
+#include "runtime/LigneCommande.h"
 #include "tests/runtime/OptionsLues.h"
 
 #include <array>

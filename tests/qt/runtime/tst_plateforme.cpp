@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/LigneCommande.h"
 #include "qt/runtime/Plateforme.h"
+#include "runtime/LigneCommande.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -9,35 +9,6 @@
 #include <string>
 #include <string_view>
 
-// Ce qu'une zone admet derrière son nombre : rien, « % » (le taux) ou « € » (la mensualité),
-// collé ou après un blanc.
-enum class Suffixe { Aucun, PourCent, Euro };
-
-// Un texte lu. Valeur est un NaN silencieux si le texte n'est pas un nombre, ou s'il se lit de
-// deux façons : alors Ambigu. Un nombre non nul trop petit pour un double vaut un zéro de son
-// signe : alors Minuscule, car il ne se comporte pas toujours comme un zéro tapé.
-struct Lecture {
-    double Valeur;
-    bool Ambigu = false;
-    bool Minuscule = false;
-};
-
-// Texte vers nombre, tel qu'un Français le tape : "4,5", "1 000,50", "-2", "2,5E-2".
-// Dans le nombre, seuls les blancs des milliers (espace, U+00A0, U+202F, U+2009) séparent des
-// groupes de trois chiffres. Autour, s'ajoutent tabulation, fins de ligne et caractères de mise
-// en forme invisibles des copier-coller, ignorés ; un texte vide vaut 0. "1.000" ou "4.125"
-// (de un à trois chiffres sans 0 devant, un point et trois chiffres) est mille ou un : ambigu,
-// signe, exposant ou suffixe n'y changent rien. Un nombre hors des doubles donne un infini de
-// son signe (ou un zéro, pour un nombre trop petit).
-Lecture LireSaisie(std::string_view texte, Suffixe suffixe) noexcept;
-
-// Le nombre d'un texte sans suffixe ; NaN s'il est illisible ou ambigu.
-double LireNombre(std::string_view texte) noexcept;
-
-// Le même nombre tel que tapé, sans perte : ses chiffres, son point et son exposant écrits
-// simplement ("-1234.5e-6"), "0" pour un texte vide, un texte vide s'il n'est pas un nombre.
-std::string LireDecimales(std::string_view texte, Suffixe suffixe);
-
 // Un motif d'affichage : "### ### ### ##0.000". Des "#" pour les chiffres montrés seulement
 // s'ils existent, un seul "0" devant le signe décimal, des groupes de même taille derrière un
 // même séparateur, puis le signe décimal et de un à neuf "0". On ne l'obtient que par
@@ -129,16 +100,17 @@ consteval Motif LireMotif(std::string_view motif, char signeMontre) {
     return m;
 }
 
-// Nombre vers texte dans un motif, le signe juste devant le premier chiffre, jamais "-0" ;
-// les groupes continuent au-delà de la largeur du motif. La valeur exacte du double est arrondie
-// au plus proche, un demi loin de zéro. NaN et infinis n'ont pas d'affichage : texte vide.
-std::string FormaterNombre(double valeur, const Motif& motif);
-
 // Un nombre déjà arrondi, compté en unités de sa dernière décimale (1234500 pour "1 234,500") :
 // Haut × 10^18 + Bas, les deux du même signe, |Bas| < 10^18.
+inline constexpr std::int64_t Trillion = 1'000'000'000'000'000'000; // 10^18
 struct GrandEntier {
     std::int64_t Haut = 0;
     std::int64_t Bas = 0;
     bool operator==(const GrandEntier&) const = default;
 };
 std::string FormaterArrondi(const GrandEntier& unites, const Motif& motif);
+
+// Des chiffres simples sans signe ("1234.500") dans le motif : groupes, signe décimal montré,
+// le moins devant le premier chiffre, jamais devant un zéro ; les groupes continuent au-delà de
+// la largeur du motif.
+std::string Grouper(bool negatif, std::string_view chiffres, const Motif& motif);

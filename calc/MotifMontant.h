@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "calc/Conversions.h"
+#include "calc/Format.h"
 
 // Les montants montrés à l'utilisateur : groupes de trois, trois décimales derrière une
 // virgule, celle d'un lecteur français à la place du point du motif.
-inline constexpr Motif Affichage = LireMotif("### ### ### ##0.000", ',');
+inline constexpr Motif MotifMontant = LireMotif("### ### ### ##0.000", ',');

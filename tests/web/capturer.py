@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 L'équipe Velquin
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""La capture du README : la page à 96 ppp, le premier exemple tapé et calculé, A Propos
+ouverte à côté ; seules les deux fenêtres sont gardées.
+
+  capturer.py velquin.html sortie.png
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from essai_page import Page  # noqa: E402
+from pilote import Chromium  # noqa: E402
+
+
+def main():
+    page, sortie = sys.argv[1:3]
+    with Chromium(1400, 1000) as c:
+        p = Page(c, "file://" + os.path.abspath(page), None)
+        p.ouvrir()
+        p.exemple()
+        p.calculer()
+        p.cliquer("Form1_Command2")
+        # Le focus rendu à la fenêtre principale, comme après un clic sur elle.
+        p.js("document.activeElement.blur()")
+        c.cliquer(1, 999)
+        x, y, l, h = p.js("(function(){var f=document.querySelectorAll('.fenetre'),"
+                          "a=f[0].getBoundingClientRect(),b=f[1].getBoundingClientRect();"
+                          "return [a.x-8, a.y-8, b.right-a.x+16,"
+                          "Math.max(a.bottom,b.bottom)-a.y+16];})()")
+        with open(sortie, "wb") as f:
+            f.write(c.capture((x, y, l, h)))
+    print("%s : %dx%d" % (sortie, l, h))
+
+
+main()
