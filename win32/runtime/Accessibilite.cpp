@@ -4,6 +4,7 @@
 
 #include "win32/runtime/Accessibilite.h"
 
+#include "win32/runtime/ALaDemande.h"
 #include "win32/runtime/Texte.h"
 
 #include <commctrl.h>
@@ -11,6 +12,12 @@
 #include <string>
 
 namespace {
+
+// oleacc et oleaut32 ne servent que quand un lecteur d'écran interroge un contrôle : chargés à
+// sa première question, ils ne pèsent pas sur chaque démarrage.
+template <class Fonction> Fonction* Oleacc(const char* nom) {
+    return ALaDemande<Fonction>(L"oleacc.dll", nom);
+}
 
 // Ce qu'on ajoute à l'objet accessible standard d'un contrôle ; vide ou nul : le sien.
 struct Annotations {
@@ -90,7 +97,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT v, VARIANT* r) override {
         if (!Soi(v) || annotations_.Role == 0)
             return standard_->get_accRole(v, r);
-        VariantInit(r);
+        *r = VARIANT{}; // vide, comme VariantInit le ferait
         r->vt = VT_I4;
         r->lVal = annotations_.Role;
         return S_OK;
@@ -143,7 +150,9 @@ private:
 
     static bool Soi(const VARIANT& qui) { return qui.vt == VT_I4 && qui.lVal == CHILDID_SELF; }
     static HRESULT Copier(const std::wstring& texte, BSTR* copie) {
-        *copie = SysAllocStringLen(texte.data(), UINT(texte.size()));
+        using Allouer = BSTR WINAPI(const OLECHAR*, UINT);
+        static Allouer* const allouer = ALaDemande<Allouer>(L"oleaut32.dll", "SysAllocStringLen");
+        *copie = allouer ? allouer(texte.data(), UINT(texte.size())) : nullptr;
         return *copie ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -160,11 +169,16 @@ LRESULT CALLBACK Procedure(HWND controle, UINT message, WPARAM w, LPARAM l, UINT
                            DWORD_PTR donnee) {
     auto* annotations = reinterpret_cast<Annotations*>(donnee);
     if (message == WM_GETOBJECT && LONG(l) == OBJID_CLIENT) {
+        using Standard = HRESULT WINAPI(HWND, LONG, REFIID, void**);
+        using Servir = LRESULT WINAPI(REFIID, WPARAM, LPUNKNOWN);
+        static Standard* const standardDe = Oleacc<Standard>("CreateStdAccessibleObject");
+        static Servir* const servir = Oleacc<Servir>("LresultFromObject");
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(controle, OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&standard)))) {
+        if (standardDe && servir &&
+            SUCCEEDED(standardDe(controle, OBJID_CLIENT, IID_IAccessible,
+                                 reinterpret_cast<void**>(&standard)))) {
             auto* annote = new Annote(standard, *annotations);
-            const LRESULT r = LresultFromObject(IID_IAccessible, w, annote);
+            const LRESULT r = servir(IID_IAccessible, w, annote);
             annote->Release();
             return r;
         }
