@@ -16,7 +16,7 @@ for p in build/defaut/velquin "$plancher"; do
 done
 command -v valgrind >/dev/null || { echo "valgrind manque" >&2; exit 1; }
 
-. outils/xvfb.sh
+. outils/bac_a_sable.sh
 preparer_temp
 echec() { echo "$*" >&2; exit 1; }
 # Installé mais non dépouillé : callgrind nomme alors nos fonctions.

@@ -50,7 +50,7 @@ QString Famille(std::string_view famille) {
     if (const auto trouvee = trouvees.constFind(nom); trouvee != trouvees.cend())
         return *trouvee;
     const std::string_view choisie = ChoisirFamille(famille, Installee);
-    const QString resultat = choisie == PoliceEmportee ? ChargerPoliceEmportee() : Texte(choisie);
+    QString resultat = choisie == PoliceEmportee ? ChargerPoliceEmportee() : Texte(choisie);
     trouvees.insert(nom, resultat);
     return resultat;
 }
@@ -59,15 +59,14 @@ QString Famille(std::string_view famille) {
 
 std::string_view ChoisirFamille(std::string_view famille,
                                 const std::function<bool(std::string_view)>& presente) {
-    if (presente(famille))
-        return famille;
+    // La règle de la table d'abord ; elle rend la famille elle-même quand rien ne se trouve.
+    if (const std::string_view choisie = FamilleChoisie(famille, presente); presente(choisie))
+        return choisie;
+    // Rien de la table sur la machine : fontconfig mettrait à la place une face aux autres
+    // mesures, et les textes déborderaient de leurs boîtes.
     const std::string_view remplacante = Remplacante(famille);
-    if (remplacante.empty())
-        return famille;
-    if (presente(remplacante))
-        return remplacante;
-    if (!AMesuresArial(remplacante) && !AMesuresArial(famille))
-        return remplacante;
+    if (remplacante.empty() || (!AMesuresArial(remplacante) && !AMesuresArial(famille)))
+        return remplacante.empty() ? famille : remplacante;
     for (std::string_view autre : MesuresArial)
         if (presente(autre))
             return autre;

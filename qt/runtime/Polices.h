@@ -14,9 +14,9 @@
 // renommée (la licence SIL OFL réserve le nom « Liberation »). Mêmes mesures qu'Arial.
 inline constexpr std::string_view PoliceEmportee = "Velquin Sans";
 
-// La famille à demander pour « famille », d'après les familles présentes : elle-même, sinon sa
-// remplaçante (Remplacante) ; si celle-ci a les mesures d'Arial et qu'elle manque, une autre face
-// aux mesures d'Arial présente, sinon PoliceEmportee. Une famille sans remplaçante reste
+// La famille à demander pour « famille », d'après les familles présentes : celle de
+// FamilleChoisie si elle est là ; sinon, quand sa remplaçante a les mesures d'Arial, une autre
+// face aux mesures d'Arial présente, sinon PoliceEmportee. Une famille sans remplaçante reste
 // elle-même, à la substitution de fontconfig.
 std::string_view ChoisirFamille(std::string_view famille,
                                 const std::function<bool(std::string_view)>& presente);

@@ -40,6 +40,7 @@ void TestPolices::choisir_data() {
     QTest::newRow("MS Sans Serif, Arial seule")    << "MS Sans Serif" << QStringList{"Arial"}                << "Arial";
     QTest::newRow("MS Sans Serif, DejaVu seule")   << "MS Sans Serif" << QStringList{"DejaVu Sans"}          << velquin;
     QTest::newRow("MS Sans Serif là")              << "MS Sans Serif" << QStringList{"MS Sans Serif"}        << "MS Sans Serif";
+    QTest::newRow("Microsoft Sans Serif d'abord")  << "MS Sans Serif" << QStringList{"MS Sans Serif", "Microsoft Sans Serif"} << "Microsoft Sans Serif";
     QTest::newRow("sans remplaçante")              << "Courier"       << QStringList{"DejaVu Sans"}          << "Courier";
     // clang-format on
 }
