@@ -4,6 +4,11 @@
 
 #include "calc/Exact.h"
 
+// cpp_bin_float tronque chaque tranche de 31 bits d'un float ou d'un double par itrunc, qui ne
+// peut pas déborder là ; à la politique par défaut, il écrirait pourtant le nombre dans un
+// message par les flux, que l'édition web paierait en poids. Avant tout en-tête de Boost.Math.
+#define BOOST_MATH_ROUNDING_ERROR_POLICY errno_on_error
+
 #include <boost/math/special_functions/expm1.hpp>
 #include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -18,6 +23,16 @@ namespace {
 namespace mp = boost::multiprecision;
 using Entier = mp::cpp_int;
 using Rationnel = mp::cpp_rational;
+
+// log1p et expm1 rendent une valeur hors du fini plutôt que de lever, ce qu'aucune édition ne
+// rattrape : le résultat se contrôle à l'appel. Lever écrirait aussi le nombre fautif dans un
+// message, par les flux, que l'édition web paierait en poids.
+namespace politiques = boost::math::policies;
+using SansExceptions = politiques::policy<politiques::domain_error<politiques::errno_on_error>,
+                                          politiques::pole_error<politiques::errno_on_error>,
+                                          politiques::overflow_error<politiques::errno_on_error>,
+                                          politiques::evaluation_error<politiques::errno_on_error>,
+                                          politiques::rounding_error<politiques::errno_on_error>>;
 
 Entier EntierDe(const Decimal& d) {
     return d.Chiffres.empty() ? Entier(0) : Entier(d.Chiffres);
@@ -308,7 +323,10 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F erreurN = ErreurDe(duree, coupes.Duree, u) + u;
     if (1 + r <= 0)
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
-    const F l = boost::math::log1p(r);
+    const F l = boost::math::log1p(r, SansExceptions());
+    // Hors du fini, rien n'est tranché à cette précision : jamais un nombre faux.
+    if (!isfinite(l))
+        return false;
     const F x = -n * l;
     // Au-delà, |c| = |m| (e^x - 1) / |r| vaut e^(ln|m| + x - ln|r|) à e^-1600 près : son
     // ordre de grandeur se lit sans calculer e^x. Une mensualité tapée sous les doubles peut
@@ -329,7 +347,9 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     // En deçà, e^x < 2^-(5 Bits) : 1 - e^x vaut 1 à moins d'une unité près.
     F erreurE = u;
     if (x >= -4 * F(Bits)) {
-        e = -boost::math::expm1(x);
+        e = -boost::math::expm1(x, SansExceptions());
+        if (!isfinite(e))
+            return false;
         const F k1 = abs(r / ((1 + r) * l));
         const F erreurL = k1 * erreurR + fonction;
         const F erreurX = erreurN + erreurL + u;
