@@ -42,6 +42,19 @@ Entier Puissance10(std::int64_t n) {
     return mp::pow(Entier(10), static_cast<unsigned>(n));
 }
 
+// Le nombre de chiffres décimaux d'un entier n >= 0 (un pour zéro), sans l'écrire : l'écriture
+// de Boost passe par les locales, que l'édition web paierait en poids. 10^(k - 1) <= n < 10^k,
+// k compté depuis une estimation par les bits, jamais au-dessus.
+std::int64_t ChiffresDe(const Entier& n) {
+    if (n == 0)
+        return 1;
+    const auto bits = static_cast<std::int64_t>(mp::msb(n)) + 1;
+    std::int64_t k = bits * 30103 / 100000;
+    while (Puissance10(k) <= n)
+        ++k;
+    return k;
+}
+
 // Un entier de moins de 10^24, en deux parties ; faux à la limite.
 bool Partager(bool negatif, const Entier& grandeur, GrandEntier& sortie) {
     if (grandeur >= Entier(LimiteHaute) * Trillion)
@@ -55,7 +68,7 @@ bool Partager(bool negatif, const Entier& grandeur, GrandEntier& sortie) {
 // L'arrondi en millièmes, loin de zéro, de ±chiffres × 10^exposant ; faux à la limite.
 bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant,
                      GrandEntier& milliemes) {
-    const auto longueur = static_cast<std::int64_t>(chiffres.str().size());
+    const std::int64_t longueur = ChiffresDe(chiffres);
     const std::int64_t decalage = exposant + 3;
     // Zéro, ou moins d'un demi-millième.
     Entier arrondi = 0;
@@ -218,15 +231,19 @@ using Flottant =
 
 // Le nombre tapé à Bits bits : ses chiffres arrondis une fois, puis 10^|exposant| élevé par
 // carrés, une erreur relative d'au plus ErreurDe.
+template <class F> F Valeur(bool negatif, const Entier& chiffres, std::int64_t exposant) {
+    F v = F(chiffres);
+    if (exposant > 0)
+        v *= mp::pow(F(10), exposant);
+    else if (exposant < 0)
+        v /= mp::pow(F(10), -exposant);
+    return negatif ? F(-v) : v;
+}
+
 template <class F> F Valeur(const Decimal& d) {
     if (d.Chiffres.empty())
         return 0;
-    F v = F(EntierDe(d));
-    if (d.Exposant > 0)
-        v *= mp::pow(F(10), d.Exposant);
-    else if (d.Exposant < 0)
-        v /= mp::pow(F(10), -d.Exposant);
-    return d.Negatif ? F(-v) : v;
+    return Valeur<F>(d.Negatif, EntierDe(d), d.Exposant);
 }
 
 // 10^k par carrés : chaque carré double l'erreur relative et en ajoute une, chaque produit en
@@ -418,11 +435,11 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     // celui du terme.
     const std::int64_t decalage = -(p.Exposant + 3);
     bool demi = false;
-    if (decalage >= 1 && decalage <= static_cast<std::int64_t>(p.Chiffres.str().size()) + 1) {
+    if (decalage >= 1 && decalage <= ChiffresDe(p.Chiffres) + 1) {
         const Entier diviseur = Puissance10(decalage);
         demi = 2 * (p.Chiffres % diviseur) == diviseur;
     }
-    const F total = Valeur<F>(Decimal{p.Negatif, p.Chiffres.str(), p.Exposant});
+    const F total = Valeur<F>(p.Negatif, p.Chiffres, p.Exposant);
     if (demi) {
         // Le terme éloigne de zéro quand il est du signe de P : -(n+1) r de signe positif.
         const bool eloigne = (n + 1) * r < 0;
