@@ -4,6 +4,11 @@
 
 #include "calc/Exact.h"
 
+// cpp_bin_float tronque chaque tranche de 31 bits d'un float ou d'un double par itrunc, qui ne
+// peut pas déborder là ; à la politique par défaut, il écrirait pourtant le nombre dans un
+// message par les flux, que l'édition web paierait en poids. Avant tout en-tête de Boost.Math.
+#define BOOST_MATH_ROUNDING_ERROR_POLICY errno_on_error
+
 #include <boost/math/special_functions/expm1.hpp>
 #include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -19,12 +24,35 @@ namespace mp = boost::multiprecision;
 using Entier = mp::cpp_int;
 using Rationnel = mp::cpp_rational;
 
+// log1p et expm1 rendent une valeur hors du fini plutôt que de lever, ce qu'aucune édition ne
+// rattrape : le résultat se contrôle à l'appel. Lever écrirait aussi le nombre fautif dans un
+// message, par les flux, que l'édition web paierait en poids.
+namespace politiques = boost::math::policies;
+using SansExceptions = politiques::policy<politiques::domain_error<politiques::errno_on_error>,
+                                          politiques::pole_error<politiques::errno_on_error>,
+                                          politiques::overflow_error<politiques::errno_on_error>,
+                                          politiques::evaluation_error<politiques::errno_on_error>,
+                                          politiques::rounding_error<politiques::errno_on_error>>;
+
 Entier EntierDe(const Decimal& d) {
     return d.Chiffres.empty() ? Entier(0) : Entier(d.Chiffres);
 }
 
 Entier Puissance10(std::int64_t n) {
     return mp::pow(Entier(10), static_cast<unsigned>(n));
+}
+
+// Le nombre de chiffres décimaux d'un entier n >= 0 (un pour zéro), sans l'écrire : l'écriture
+// de Boost passe par les locales, que l'édition web paierait en poids. 10^(k - 1) <= n < 10^k,
+// k compté depuis une estimation par les bits, jamais au-dessus.
+std::int64_t ChiffresDe(const Entier& n) {
+    if (n == 0)
+        return 1;
+    const auto bits = static_cast<std::int64_t>(mp::msb(n)) + 1;
+    std::int64_t k = bits * 30103 / 100000;
+    while (Puissance10(k) <= n)
+        ++k;
+    return k;
 }
 
 // Un entier de moins de 10^24, en deux parties ; faux à la limite.
@@ -40,7 +68,7 @@ bool Partager(bool negatif, const Entier& grandeur, GrandEntier& sortie) {
 // L'arrondi en millièmes, loin de zéro, de ±chiffres × 10^exposant ; faux à la limite.
 bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant,
                      GrandEntier& milliemes) {
-    const auto longueur = static_cast<std::int64_t>(chiffres.str().size());
+    const std::int64_t longueur = ChiffresDe(chiffres);
     const std::int64_t decalage = exposant + 3;
     // Zéro, ou moins d'un demi-millième.
     Entier arrondi = 0;
@@ -203,15 +231,19 @@ using Flottant =
 
 // Le nombre tapé à Bits bits : ses chiffres arrondis une fois, puis 10^|exposant| élevé par
 // carrés, une erreur relative d'au plus ErreurDe.
+template <class F> F Valeur(bool negatif, const Entier& chiffres, std::int64_t exposant) {
+    F v = F(chiffres);
+    if (exposant > 0)
+        v *= mp::pow(F(10), exposant);
+    else if (exposant < 0)
+        v /= mp::pow(F(10), -exposant);
+    return negatif ? F(-v) : v;
+}
+
 template <class F> F Valeur(const Decimal& d) {
     if (d.Chiffres.empty())
         return 0;
-    F v = F(EntierDe(d));
-    if (d.Exposant > 0)
-        v *= mp::pow(F(10), d.Exposant);
-    else if (d.Exposant < 0)
-        v /= mp::pow(F(10), -d.Exposant);
-    return d.Negatif ? F(-v) : v;
+    return Valeur<F>(d.Negatif, EntierDe(d), d.Exposant);
 }
 
 // 10^k par carrés : chaque carré double l'erreur relative et en ajoute une, chaque produit en
@@ -308,7 +340,10 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F erreurN = ErreurDe(duree, coupes.Duree, u) + u;
     if (1 + r <= 0)
         return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
-    const F l = boost::math::log1p(r);
+    const F l = boost::math::log1p(r, SansExceptions());
+    // Hors du fini, rien n'est tranché à cette précision : jamais un nombre faux.
+    if (!isfinite(l))
+        return false;
     const F x = -n * l;
     // Au-delà, |c| = |m| (e^x - 1) / |r| vaut e^(ln|m| + x - ln|r|) à e^-1600 près : son
     // ordre de grandeur se lit sans calculer e^x. Une mensualité tapée sous les doubles peut
@@ -329,7 +364,9 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     // En deçà, e^x < 2^-(5 Bits) : 1 - e^x vaut 1 à moins d'une unité près.
     F erreurE = u;
     if (x >= -4 * F(Bits)) {
-        e = -boost::math::expm1(x);
+        e = -boost::math::expm1(x, SansExceptions());
+        if (!isfinite(e))
+            return false;
         const F k1 = abs(r / ((1 + r) * l));
         const F erreurL = k1 * erreurR + fonction;
         const F erreurX = erreurN + erreurL + u;
@@ -398,11 +435,11 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     // celui du terme.
     const std::int64_t decalage = -(p.Exposant + 3);
     bool demi = false;
-    if (decalage >= 1 && decalage <= static_cast<std::int64_t>(p.Chiffres.str().size()) + 1) {
+    if (decalage >= 1 && decalage <= ChiffresDe(p.Chiffres) + 1) {
         const Entier diviseur = Puissance10(decalage);
         demi = 2 * (p.Chiffres % diviseur) == diviseur;
     }
-    const F total = Valeur<F>(Decimal{p.Negatif, p.Chiffres.str(), p.Exposant});
+    const F total = Valeur<F>(p.Negatif, p.Chiffres, p.Exposant);
     if (demi) {
         // Le terme éloigne de zéro quand il est du signe de P : -(n+1) r de signe positif.
         const bool eloigne = (n + 1) * r < 0;
