@@ -83,6 +83,21 @@ variables_wine() {
     export WINEDEBUG WINEDLLOVERRIDES
 }
 
+# empaqueter CONFIG GÉNÉRATEURS [OPTION...] : cpack de CONFIG (CPackConfig.cmake) dans
+# $temp/paquet, après preparer_temp ; sort en montrant le journal de cpack s'il échoue. Laisse la
+# version du paquet dans $version.
+empaqueter() {
+    config_cpack=$1 generateurs=$2
+    shift 2
+    cpack --config "$config_cpack" -G "$generateurs" -B "$temp/paquet" "$@" \
+        >"$temp/cpack.log" 2>&1 || {
+        cat "$temp/cpack.log" >&2
+        echo "cpack ne fait pas le paquet $generateurs" >&2
+        exit 1
+    }
+    version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config_cpack")
+}
+
 # preparer_wine : après preparer_temp et demarrer_xvfb, un préfixe Wine neuf dans $temp, mis en
 # place une fois (une dizaine de secondes), avec les variables de variables_wine. Il se dit
 # Windows 10, le plus ancien que l'installeur accepte ; un préfixe neuf de Wine 8 se dit

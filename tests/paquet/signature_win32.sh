@@ -12,9 +12,9 @@
 set -eu
 config=$1 exe=$2
 : "${WINEPREFIX:?un préfixe Wine à soi (outils/tester_win32.sh en crée un)}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-temp=$(mktemp -d)
-trap 'rm -rf "$temp"' EXIT
+. "$(dirname "$0")/../../outils/bac_a_sable.sh"
+variables_wine
+preparer_temp
 echecs=0
 echec() {
     printf "ÉCHEC : %s\n" "$*" >&2
@@ -31,14 +31,8 @@ printf 'mot de passe jetable\n' >"$temp/mot_de_passe"
 openssl pkcs12 -export -in "$temp/editeur.pem" -inkey "$temp/editeur.cle" \
     -out "$temp/editeur.p12" -passout "file:$temp/mot_de_passe"
 
-cpack --config "$config" -G "NSIS;ZIP" -B "$temp/paquet" \
-    -D "CPACK_VELQUIN_CERTIFICAT=$temp/editeur.p12" \
-    -D "CPACK_VELQUIN_MOT_DE_PASSE=$temp/mot_de_passe" >"$temp/cpack.log" 2>&1 || {
-    cat "$temp/cpack.log" >&2
-    echo "cpack ne signe pas" >&2
-    exit 1
-}
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config")
+empaqueter "$config" "NSIS;ZIP" -D "CPACK_VELQUIN_CERTIFICAT=$temp/editeur.p12" \
+    -D "CPACK_VELQUIN_MOT_DE_PASSE=$temp/mot_de_passe"
 installeur=$temp/paquet/velquin-$version-win64.exe
 mkdir "$temp/zip"
 (cd "$temp/zip" && cmake -E tar xf "$temp/paquet/velquin-$version-win64.zip")

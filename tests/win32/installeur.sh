@@ -26,12 +26,7 @@ echec() {
     echecs=$((echecs + 1))
 }
 
-cpack --config "$config" -G NSIS -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
-    cat "$temp/cpack.log" >&2
-    echo "cpack ne fait pas l'installeur" >&2
-    exit 1
-}
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config")
+empaqueter "$config" NSIS
 installeur=$temp/paquet/velquin-$version-win64.exe
 [ -f "$installeur" ] || { echo "pas de $installeur :" >&2; ls "$temp/paquet" >&2; exit 1; }
 # Ce que cpack a mis dans l'installeur, tel qu'il l'a préparé.

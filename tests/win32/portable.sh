@@ -17,12 +17,7 @@ variables_wine
 . "$(dirname "$0")/etat_wine.sh"
 
 preparer_temp
-cpack --config "$config" -G ZIP -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
-    cat "$temp/cpack.log" >&2
-    echo "cpack ne fait pas le ZIP" >&2
-    exit 1
-}
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config")
+empaqueter "$config" ZIP
 zip=$temp/paquet/velquin-$version-win64.zip
 [ -f "$zip" ] || { echo "pas de $zip :" >&2; ls "$temp/paquet" >&2; exit 1; }
 

@@ -22,11 +22,7 @@ echec() {
     echecs=$((echecs + 1))
 }
 
-cpack --config "$config" -G NSIS -B "$temp/paquet" >"$temp/cpack.log" 2>&1 || {
-    cat "$temp/cpack.log" >&2
-    echo "cpack ne fait pas l'installeur" >&2
-    exit 1
-}
+empaqueter "$config" NSIS
 installeur=$(ls "$temp"/paquet/velquin-*-win64.exe)
 
 cle_wine='HKCU\Software\Wine'
