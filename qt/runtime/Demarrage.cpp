@@ -8,6 +8,7 @@
 #include "qt/runtime/GardePlateforme.h"
 #include "qt/runtime/OptionsQt.h"
 #include "qt/runtime/Plateforme.h"
+#include "qt/runtime/PolicesEnAvance.h"
 #include "qt/runtime/Texte.h"
 #include "runtime/LigneCommande.h"
 
@@ -66,6 +67,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     int nombre = int(arguments.size());
     arguments.push_back(nullptr);
 
+    PolicesEnAvance polices;
     const MessagesEnFrancais messages;
     const std::string ecran = EcranDemande(commande, environnement);
     GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
@@ -88,6 +90,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     // Pas d'icône d'application : chaque fenêtre porte la sienne, et Qt enverrait l'une puis
     // l'autre au serveur X avant d'afficher la fenêtre.
 
+    polices.Attendre();
     QPointer<QWidget> fenetre = projet.FenetreDemarrage().release();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->show();
