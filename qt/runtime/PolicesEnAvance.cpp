@@ -5,9 +5,15 @@
 #include "qt/runtime/PolicesEnAvance.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
-PolicesEnAvance::PolicesEnAvance()
-    : fil_([] { FcInit(); }) {}
+PolicesEnAvance::PolicesEnAvance() {
+    // Sans fil, Qt fera la lecture lui-même, comme avant.
+    try {
+        fil_ = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
 
 void PolicesEnAvance::Attendre() {
     if (fil_.joinable())
