@@ -18,6 +18,23 @@
 #include <optional>
 #include <string>
 
+// Sans thread_local (MinGW), Boost calcule ses constantes (ln 2, π, e…) à chaque précision de
+// cpp_bin_float par un objet statique, avant main : ln 2 à 192, 1024, 2048 et 4096 bits coûtait
+// 15 à 25 ms à chaque démarrage de velquin.exe. Elles se calculent au premier besoin, comme
+// ailleurs ; le calcul ne se fait que sur un fil.
+#ifndef BOOST_MP_USING_THREAD_LOCAL
+namespace boost::multiprecision::default_ops {
+template <unsigned Chiffres, backends::digit_base_type Base, class Allocation, class Exposant,
+          Exposant Min, Exposant Max,
+          const backends::cpp_bin_float<Chiffres, Base, Allocation, Exposant, Min, Max>& (
+              *Calcul)()>
+struct constant_initializer<backends::cpp_bin_float<Chiffres, Base, Allocation, Exposant, Min, Max>,
+                            Calcul> {
+    static void do_nothing() {}
+};
+} // namespace boost::multiprecision::default_ops
+#endif
+
 namespace {
 
 namespace mp = boost::multiprecision;

@@ -44,38 +44,55 @@ Natif EnNatif(const Controle& ligne) {
     return {L"STATIC", 0};
 }
 
+// Le cadre natif : celui de la table, et pour une liste déroulante le champ et la liste ouverte
+// sous lui, dont la hauteur est celle que Windows donne à la fenêtre.
+RectanglePixels CadreNatif(const Controle& ligne, int ppp) {
+    RectanglePixels r = EnPixels(ligne.Cadre, ppp);
+    if (ligne.Sorte == Genre::ListeUnites)
+        r.Hauteur *= 8;
+    return r;
+}
+
+// Le champ a la hauteur de ses éléments plus des bords fixes : une demande connue, une mesure, et
+// la demande corrigée de l'écart. On part de ce qui a été demandé, pas de ce que relit
+// CB_GETITEMHEIGHT : Wine y ajoute deux pixels de marge qu'il ajouterait encore.
+void AjusterChamp(HWND liste, int hauteur) {
+    const auto demande = SendMessageW(liste, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    SendMessageW(liste, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande));
+    RECT champ{};
+    GetWindowRect(liste, &champ);
+    const int ecart = hauteur - int(champ.bottom - champ.top);
+    if (ecart != 0 && demande + ecart >= 1)
+        SendMessageW(liste, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande + ecart));
+}
+
 } // namespace
 
-HWND CreerControle(HWND fenetre, const Controle& ligne, int id) {
+HWND CreerControle(HWND fenetre, const Controle& ligne, int id, int ppp) {
     const Natif natif = EnNatif(ligne);
     const std::wstring texte = Texte(ligne.Texte);
+    // À sa place dès sa création : le déplacer ensuite coûtait un SetWindowPos par contrôle au
+    // démarrage.
+    const RectanglePixels r = CadreNatif(ligne, ppp);
     return CreateWindowExW(natif.StyleEtendu, natif.Classe, texte.c_str(),
-                           WS_CHILD | WS_VISIBLE | natif.Style, 0, 0, 0, 0, fenetre,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           WS_CHILD | WS_VISIBLE | natif.Style, r.Gauche, r.Haut, r.Largeur,
+                           r.Hauteur, fenetre, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);
+}
+
+void Habiller(HWND controle, const Controle& ligne, int ppp, HFONT police) {
+    if (police)
+        SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(police), FALSE);
+    if (ligne.Sorte == Genre::ListeUnites)
+        AjusterChamp(controle, EnPixels(ligne.Cadre, ppp).Hauteur);
 }
 
 void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police) {
     if (police)
         SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(police), FALSE);
-    const RectanglePixels r = EnPixels(ligne.Cadre, ppp);
-    if (ligne.Sorte != Genre::ListeUnites) {
-        SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
-    // La hauteur donnée à une liste déroulante est celle du champ et de la liste ouverte ;
-    // celle du champ suit la hauteur de ses éléments, bords en plus, que l'on mesure.
-    SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur * 8,
+    const RectanglePixels r = CadreNatif(ligne, ppp);
+    SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // Le champ a la hauteur de ses éléments plus des bords fixes : une demande connue, une
-    // mesure, et la demande corrigée de l'écart. On part de ce qui a été demandé, pas de ce que
-    // relit CB_GETITEMHEIGHT : Wine y ajoute deux pixels de marge qu'il ajouterait encore.
-    const auto demande = SendMessageW(controle, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-    SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande));
-    RECT champ{};
-    GetWindowRect(controle, &champ);
-    const int ecart = r.Hauteur - int(champ.bottom - champ.top);
-    if (ecart != 0 && demande + ecart >= 1)
-        SendMessageW(controle, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(demande + ecart));
+    if (ligne.Sorte == Genre::ListeUnites)
+        AjusterChamp(controle, EnPixels(ligne.Cadre, ppp).Hauteur);
 }

@@ -7,18 +7,21 @@
 #include "forms/Disposition.h"
 #include "win32/runtime/Win32.h"
 
-// Le contrôle natif d'une ligne de table, enfant de fenetre et numéroté id, encore sans place
-// ni police : Placer les lui donne, à la densité de la fenêtre.
+// Le contrôle natif d'une ligne de table, enfant de fenetre et numéroté id, créé à sa place à la
+// densité ppp mais encore sans police : Habiller la lui donne.
 //   Etiquette   STATIC, texte brut (un « & » reste un « & »), replié ou non
 //   Zone        EDIT d'une ligne, bord creux
 //   ListeUnites COMBOBOX à champ modifiable (CBS_DROPDOWN)
 //   Bouton      BUTTON ; dessiné par la fenêtre de table (BS_OWNERDRAW) quand sa face a une couleur
 //   Image       STATIC dessiné par la fenêtre de table (SS_OWNERDRAW)
 //   Lien        la classe VelquinLien (win32/runtime/Lien.h)
-HWND CreerControle(HWND fenetre, const Controle& ligne, int id);
+HWND CreerControle(HWND fenetre, const Controle& ligne, int id, int ppp);
 
-// Le rectangle de la table en pixels de densité ppp, et la police. Le champ d'une liste
+// La police d'un contrôle que CreerControle a mis à sa place à cette densité. Le champ d'une liste
 // déroulante prend exactement la hauteur de la table ; sa liste s'ouvre en dessous.
+void Habiller(HWND controle, const Controle& ligne, int ppp, HFONT police);
+
+// Le rectangle de la table en pixels d'une nouvelle densité ppp, et la police, comme Habiller.
 void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police);
 
 // Un bouton dont la fenêtre de table peint la face.

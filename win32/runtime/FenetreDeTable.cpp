@@ -60,7 +60,8 @@ void FenetreDeTable::Creer() {
     vivante_ = true;
     ppp_ = int(GetDpiForWindow(fenetre_));
     for (std::size_t i = 0; i < lignes_.size(); ++i)
-        controles_.push_back(CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i)));
+        controles_.push_back(
+            CreerControle(fenetre_, lignes_[i], PremierIdentifiant + int(i), ppp_));
     Ordonner();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const std::string_view nom = NomPourLecteurs(lignes_, lignes_[i]);
@@ -69,7 +70,7 @@ void FenetreDeTable::Creer() {
         if (lignes_[i].Sorte == Genre::Lien)
             AnnoncerCommeLien(controles_[i]);
     }
-    PlacerControles();
+    PlacerControles(true);
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
@@ -100,12 +101,15 @@ void FenetreDeTable::Ordonner() {
         enDernier(&ligne);
 }
 
-void FenetreDeTable::PlacerControles() {
+void FenetreDeTable::PlacerControles(bool dejaEnPlace) {
     polices_.clear();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
         polices_.push_back(ligne.Fonte ? PoliceDe(*ligne.Fonte, ppp_) : nullptr);
-        Placer(controles_[i], ligne, ppp_, polices_.back());
+        if (dejaEnPlace)
+            Habiller(controles_[i], ligne, ppp_, polices_.back());
+        else
+            Placer(controles_[i], ligne, ppp_, polices_.back());
     }
     RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));

@@ -55,7 +55,9 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void Ordonner();
-    void PlacerControles();
+    // Les polices et la place des contrôles à la densité ppp_ ; créés à leur place (dejaEnPlace),
+    // les polices seules. Puis la fenêtre à sa taille.
+    void PlacerControles(bool dejaEnPlace = false);
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
     [[nodiscard]] std::size_t Rang(HWND controle) const;
     HBRUSH Pinceau(COLORREF couleur);

@@ -8,36 +8,41 @@
 #include "win32/runtime/Texte.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 
 namespace {
 
-int CALLBACK Ajouter(const LOGFONTW* police, const TEXTMETRICW*, DWORD, LPARAM familles) {
-    reinterpret_cast<std::set<std::wstring>*>(familles)->insert(police->lfFaceName);
-    return 1;
+struct Recherche {
+    std::wstring Nom;
+    bool Trouvee = false;
+};
+
+// Une face de la famille cherchée, au nom égal sans la casse, comme GDI compare les noms : une
+// famille que GDI substitue à celle demandée n'en est pas une.
+int CALLBACK Comparer(const LOGFONTW* police, const TEXTMETRICW*, DWORD, LPARAM recherche) {
+    auto& r = *reinterpret_cast<Recherche*>(recherche);
+    const std::wstring_view face = police->lfFaceName;
+    r.Trouvee = CompareStringOrdinal(face.data(), int(face.size()), r.Nom.c_str(),
+                                     int(r.Nom.size()), TRUE) == CSTR_EQUAL;
+    return r.Trouvee ? 0 : 1; // 0 arrête l'énumération
 }
 
-// Les familles de la machine, énumérées une seule fois : chaque recherche coûtait une
-// énumération, et le démarrage en faisait des dizaines.
+// Chaque famille cherchée une fois, par son nom : énumérer toutes celles de la machine coûtait
+// 3 à 4 ms au démarrage sous Wine, pour vingt-six familles (bien plus sous Windows).
 bool Presente(std::string_view famille) {
-    static const std::set<std::wstring> familles = [] {
-        std::set<std::wstring> trouvees;
-        LOGFONTW toutes{};
-        toutes.lfCharSet = DEFAULT_CHARSET;
-        HDC dc = GetDC(nullptr);
-        EnumFontFamiliesExW(dc, &toutes, &Ajouter, reinterpret_cast<LPARAM>(&trouvees), 0);
-        ReleaseDC(nullptr, dc);
-        return trouvees;
-    }();
-    // Les noms de familles se comparent sans la casse, comme GDI le fait.
-    const std::wstring nom = Texte(famille);
-    for (const std::wstring& f : familles)
-        if (CompareStringOrdinal(f.c_str(), int(f.size()), nom.c_str(), int(nom.size()), TRUE) ==
-            CSTR_EQUAL)
-            return true;
-    return false;
+    static std::map<std::string, bool, std::less<>> connues;
+    if (const auto connue = connues.find(famille); connue != connues.end())
+        return connue->second;
+    Recherche recherche{Texte(famille)};
+    LOGFONTW cherchee{};
+    cherchee.lfCharSet = DEFAULT_CHARSET;
+    recherche.Nom.copy(cherchee.lfFaceName, LF_FACESIZE - 1);
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(dc, &cherchee, &Comparer, reinterpret_cast<LPARAM>(&recherche), 0);
+    ReleaseDC(nullptr, dc);
+    connues.emplace(famille, recherche.Trouvee);
+    return recherche.Trouvee;
 }
 
 } // namespace
