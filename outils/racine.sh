@@ -6,7 +6,7 @@
 
 # Lance une commande du dépôt comme sur une Debian neuve : dans une racine minimale faite par
 # debootstrap (variante minbase), où l'on n'a rien installé à la main.
-#   outils/racine.sh [--garder DOSSIER] VERSION COMMANDE...
+#   outils/racine.sh [--ecran] [--garder DOSSIER] VERSION COMMANDE...
 #     VERSION : bookworm (Debian 12) ou trixie (Debian 13)
 #     COMMANDE : lancée depuis le dépôt copié, par exemple « sh outils/tester.sh »
 # Sans --garder, la racine est une copie neuve du résultat nu de debootstrap (gardé, lui, dans
@@ -14,6 +14,8 @@
 # à la fin. Avec --garder, DOSSIER est une racine qui dure d'un lancement à l'autre, où le dossier
 # qui contient le dépôt est monté au même chemin, sans clone (un arbre de travail git y retrouve
 # son dépôt) : pour essayer une correction sans tout réinstaller.
+# Avec --ecran, la commande reçoit l'écran X de l'appelant ($DISPLAY et /tmp/.X11-unix), comme
+# un nouveau venu devant son bureau : pour voir la fenêtre de outils/demarrer.sh.
 # Les montages (proc, sys, dev, dev/pts, dev/shm, tmp) vivent dans un espace de montage privé
 # et s'en vont avec lui ; les processus laissés en route, avec leur espace de processus.
 # Root requis (debootstrap, chroot, unshare). Le code de sortie est celui de la commande.
@@ -22,6 +24,11 @@ cd "$(dirname "$0")/.."
 depot=$(pwd)
 
 garder=""
+ecran=""
+if [ "${1:-}" = "--ecran" ]; then
+    ecran=${DISPLAY:?--ecran demande un écran X (DISPLAY)}
+    shift
+fi
 if [ "${1:-}" = "--garder" ]; then
     garder=$2
     shift 2
@@ -116,8 +123,8 @@ cp /etc/resolv.conf "$racine/etc/resolv.conf"
 # shellcheck disable=SC2016
 rc=0
 unshare --mount --pid --fork --propagation private sh -eu -c '
-    racine=$1 dedans=$2 garder=$3
-    shift 3
+    racine=$1 dedans=$2 garder=$3 ecran=$4
+    shift 4
     mount -t proc proc "$racine/proc"
     mount --rbind /sys "$racine/sys"
     mount --bind /dev "$racine/dev"
@@ -126,6 +133,10 @@ unshare --mount --pid --fork --propagation private sh -eu -c '
     mount --bind "$racine/dev/pts/ptmx" "$racine/dev/ptmx"
     mount -t tmpfs -o mode=1777 shm "$racine/dev/shm"
     mount -t tmpfs -o mode=1777 tmp "$racine/tmp"
+    if [ -n "$ecran" ]; then
+        mkdir -p "$racine/tmp/.X11-unix"
+        mount --bind /tmp/.X11-unix "$racine/tmp/.X11-unix"
+    fi
     if [ -n "$garder" ]; then
         parent=$(dirname "$dedans")
         mkdir -p "$racine$parent"
@@ -133,6 +144,7 @@ unshare --mount --pid --fork --propagation private sh -eu -c '
     fi
     exec chroot "$racine" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} \
+        ${ecran:+DISPLAY=$ecran} \
         sh -c "cd \"\$0\" && exec \"\$@\"" "$dedans" "$@"
-' sh "$racine" "$dedans" "$garder" "$@" || rc=$?
+' sh "$racine" "$dedans" "$garder" "$ecran" "$@" || rc=$?
 exit "$rc"
