@@ -34,6 +34,10 @@ set(VELQUIN_MAINTENEUR "Velquin <${VELQUIN_ADRESSE_CONTACT}>" CACHE STRING
 # 32 x 32 d'origine, les autres dans resources/icones/. Celles des thèmes d'icônes du bureau,
 # puis celles de velquin.ico, qui y ajoute 20 et 40 (125 % et 250 % de Windows).
 set(VELQUIN_TAILLES_ICONE 16 22 24 32 48 64 128 256)
+# Les tailles doublées (répertoires @2 du thème) que le catalogue d'une logithèque met en cache :
+# appstream 1.0 y met 64x64@2 et 128x128@2, tirés du SVG, la 32 x 32 agrandie, s'il ne les trouve
+# pas. Chacune est le dessin de la taille double.
+set(VELQUIN_TAILLES_ICONE_DOUBLES 64 128)
 set(VELQUIN_TAILLES_ICO 16 20 22 24 32 40 48 64 128 256)
 function(velquin_dessins_icone sortie)
   set(dessins)

@@ -4,7 +4,9 @@
 
 #include "qt/resources/IconeDessinee.h"
 
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QVersionNumber>
 #include <algorithm>
 
 IconeDessinee::IconeDessinee(QList<QPixmap> dessins)
@@ -42,10 +44,15 @@ QPixmap IconeDessinee::pixmap(const QSize& taille, QIcon::Mode, QIcon::State) {
     return choisi;
 }
 
-// Le dessin de la taille logique : ni agrandi ni réduit pour l'échelle de l'écran.
+// Le dessin de la taille logique : ni agrandi ni réduit pour l'échelle de l'écran. Avant Qt 6.8,
+// QIcon passe ici la taille en pixels de l'écran, déjà multipliée par l'échelle ; depuis, la taille
+// logique. La version lue à l'exécution : c'est la bibliothèque chargée qui appelle.
 QPixmap IconeDessinee::scaledPixmap(const QSize& taille, QIcon::Mode mode, QIcon::State state,
                                     qreal echelle) {
-    return pixmap(echelle > 0 ? taille / echelle : taille, mode, state);
+    static const bool tailleLogique = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    if (tailleLogique || echelle <= 0)
+        return pixmap(taille, mode, state);
+    return pixmap(taille / echelle, mode, state);
 }
 
 void IconeDessinee::paint(QPainter* peintre, const QRect& rectangle, QIcon::Mode mode,

@@ -21,16 +21,35 @@ ListeDesUnites::ListeDesUnites(QWidget* parent)
     view()->window()->installEventFilter(this);
     connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListeDesUnites::NoterSelection);
+    connect(view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ListeDesUnites::NoterCourant);
 }
 
-// Un clic, une flèche ou le survol déplacent l'élément courant de la vue avec sa sélection ;
-// « Toggle » ne fait que sélectionner l'élément, et Qt s'en tient là : c'est ici que cela devient
-// un choix, une fois la modification finie. Qt refuse de défaire la seule sélection d'une liste à
-// choix unique : liste fermée, aucun élément n'est sélectionné, pour que chacun se choisisse.
+// Un clic, une flèche ou le survol déplacent l'élément courant de la vue dans le même geste que
+// sa sélection, avant ou après elle ; « Toggle » ne fait que sélectionner l'élément, et Qt s'en
+// tient là : c'est ici que cela devient un choix, une fois la modification finie. L'élément courant
+// seul ne les distingue pas : Qt 6.8 ouvre la liste sur un élément courant qu'il ne sélectionne
+// pas. Qt refuse de défaire la seule sélection d'une liste à choix unique : liste fermée, aucun
+// élément n'est sélectionné ni courant, pour que chacun se choisisse.
 void ListeDesUnites::NoterSelection(const QItemSelection& choisis) {
     if (choisis.indexes().isEmpty())
         return;
     bascule_ = choisis.indexes().constFirst();
+    parLaListe_ = bascule_ == courantDuGeste_;
+    Attendre();
+}
+
+void ListeDesUnites::NoterCourant(const QModelIndex& courant) {
+    courantDuGeste_ = courant;
+    if (enAttente_ && courant == bascule_)
+        parLaListe_ = true;
+    // Le geste fini, l'élément courant n'en dit plus rien.
+    QMetaObject::invokeMethod(
+        this, [this] { courantDuGeste_ = QPersistentModelIndex(); }, Qt::QueuedConnection);
+    Attendre();
+}
+
+void ListeDesUnites::Attendre() {
     if (enAttente_)
         return;
     enAttente_ = true;
@@ -39,14 +58,22 @@ void ListeDesUnites::NoterSelection(const QItemSelection& choisis) {
         [this] {
             enAttente_ = false;
             ChoisirLeBascule();
+            bascule_ = QPersistentModelIndex();
+            if (!view()->isVisible())
+                Oublier();
         },
         Qt::QueuedConnection);
 }
 
+void ListeDesUnites::Oublier() {
+    if (view()->selectionModel()->hasSelection() || view()->currentIndex().isValid())
+        view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+}
+
 void ListeDesUnites::ChoisirLeBascule() {
-    if (!bascule_.isValid())
+    if (!bascule_.isValid() || parLaListe_)
         return;
-    if (bascule_ == view()->currentIndex() || !view()->selectionModel()->isSelected(bascule_))
+    if (!view()->selectionModel()->isSelected(bascule_))
         return;
     const int rang = bascule_.row();
     if (view()->isVisible())
@@ -67,8 +94,7 @@ bool ListeDesUnites::eventFilter(QObject* objet, QEvent* evenement) {
             this,
             [this] {
                 if (!view()->isVisible())
-                    view()->selectionModel()->setCurrentIndex(QModelIndex(),
-                                                              QItemSelectionModel::Clear);
+                    Oublier();
             },
             Qt::QueuedConnection);
     // Le champ a le focus quand on clique dedans ; sinon la liste lui passe ses frappes.

@@ -30,9 +30,15 @@ protected:
 
 private:
     void NoterSelection(const QItemSelection& choisis);
+    void NoterCourant(const QModelIndex& courant);
+    void Attendre();
+    void Oublier();
     void ChoisirLeBascule();
 
     QPersistentModelIndex bascule_;
+    // L'élément devenu courant dans le geste en cours, et si la sélection notée l'a suivi.
+    QPersistentModelIndex courantDuGeste_;
+    bool parLaListe_ = false;
     bool enAttente_ = false;
 };
 

@@ -6,14 +6,15 @@
 
 # copyright.sh SCRIPT LICENCES DOSSIER
 # Le générateur du fichier copyright sur un petit arbre : deux licences dans les en-têtes,
-# un fichier sans en-tête déclaré dans .reuse/dep5, une construction à ignorer.
+# un fichier sans en-tête déclaré dans .reuse/dep5, des constructions à ignorer.
 set -eu
 script=$1 licences=$2 dossier=$3
 export LC_ALL=C
 
 rm -rf "$dossier"
 arbre=$dossier/arbre
-mkdir -p "$arbre/LICENSES" "$arbre/.reuse" "$arbre/src" "$arbre/build/x" "$arbre/hors"
+mkdir -p "$arbre/LICENSES" "$arbre/.reuse" "$arbre/src" "$arbre/build/x" "$arbre/hors" \
+    "$arbre/obj-x86_64-linux-gnu/paquet"
 cp "$licences/GPL-3.0-or-later.txt" "$licences/CC0-1.0.txt" "$arbre/LICENSES/"
 # Les étiquettes SPDX assemblées ici, pour que reuse ne les prenne pas pour celles de ce script.
 auteur=SPDX-FileCopyrightText licence=SPDX-License-Identifier
@@ -26,6 +27,9 @@ printf 'sans en-tête\n' >"$arbre/src/d.png"
 # manquerait dans LICENSES/ et le générateur s'arrêterait.
 entete '# ' '2020 Autre' MIT >"$arbre/build/x/y.cmake"
 entete '# ' '2020 Autre' MIT >"$arbre/hors/z.cmake"
+# Une autre construction, reconnue à son CMakeCache.txt : celle de dh, par exemple.
+: >"$arbre/obj-x86_64-linux-gnu/CMakeCache.txt"
+entete '# ' '2020 Autre' MIT >"$arbre/obj-x86_64-linux-gnu/paquet/w.cmake"
 cat >"$arbre/.reuse/dep5" <<'FIN'
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Essai

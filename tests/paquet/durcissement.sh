@@ -28,11 +28,19 @@ manque() {
 # Deux lignes ne peuvent pas réussir ici, quoi qu'on compile. FORTIFY : le programme
 # n'appelle memcpy et memmove qu'avec des tailles connues seulement à l'exécution, que
 # le compilateur ne peut pas borner ; hardening-check prend cette absence de __*_chk pour
-# un non. CET : les fichiers de démarrage de la libc de Debian 12 (Scrt1.o, crti.o, crtn.o)
-# ne portent pas la marque IBT/SHSTK, et l'éditeur de liens la retire alors du programme.
-# Ces deux-là sont vérifiées plus bas, à la compilation ; les autres lignes doivent réussir.
+# un non. CET : les fichiers de démarrage de la libc de Debian 12 et 13 (Scrt1.o, crti.o,
+# crtn.o) ne portent pas la marque IBT/SHSTK, et l'éditeur de liens la retire alors du
+# programme. Ces deux-là sont vérifiées plus bas, à la compilation ; les autres lignes doivent
+# réussir. « Branch Protection », que hardening-check montre depuis Debian 13, cherche les
+# marques BTI et PAC d'AArch64 : ailleurs, aucun programme n'en porte.
+sauter="--nofortify --nocfprotection"
+if [ "$(dpkg --print-architecture)" != arm64 ] &&
+    hardening-check --help 2>&1 | grep -q -e '--nobranchprotection'; then
+    sauter="$sauter --nobranchprotection"
+fi
 hardening-check --verbose "$programme" || true
-hardening-check --nofortify --nocfprotection "$programme" >/dev/null ||
+# shellcheck disable=SC2086
+hardening-check $sauter "$programme" >/dev/null ||
     manque "hardening-check refuse une ligne qu'il sait juger"
 # La pile n'est protégée contre le choc que si le compilateur a dû la sonder ; « unknown »
 # dit seulement qu'aucune fonction n'en avait besoin.

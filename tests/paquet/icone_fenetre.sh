@@ -55,14 +55,27 @@ for echelle in 1 2; do
 done
 
 # Les requêtes X du programme jusqu'à sa fenêtre affichée, relayées par xtrace sur un écran libre.
-relais=$(($(echo "$DISPLAY" | tr -d :) + 1))
-while [ -e "/tmp/.X11-unix/X$relais" ] || [ -e "/tmp/.X$relais-lock" ]; do relais=$((relais + 1)); done
+# xtrace n'écoute que sur la prise /tmp/.X11-unix/Xn, sans verrou ni prise abstraite : un Xvfb
+# lancé à côté (-displayfd prend le plus petit numéro libre) prendrait son numéro, et le client,
+# qui essaie la prise abstraite d'abord, irait à ce serveur-là. D'où un numéro loin des leurs,
+# libre aussi parmi les prises abstraites (communes à toutes les racines de la machine), et
+# réservé par un verrou comme en pose un serveur X, au nom de ce script.
+relais=$((100 + $$ % 400))
+while grep -q "@/tmp/.X11-unix/X$relais\$" /proc/net/unix || [ -e "/tmp/.X11-unix/X$relais" ] ||
+    ! (set -C && printf '%10d\n' $$ >"/tmp/.X$relais-lock") 2>/dev/null; do
+    relais=$((relais + 1))
+done
+trap 'rm -f "/tmp/.X$relais-lock"; finir_temp' EXIT
 xtrace -n -d "$DISPLAY" -D ":$relais" -o "$temp/requetes" -- "$velquin" -platform xcb \
     >"$temp/velquin.log" 2>&1 &
-arreter_a_la_fin $!
-programme=$(pgrep -n -f "^$velquin -platform xcb" || true)
-for _ in $(seq 50); do [ -n "$programme" ] && break; sleep 0.1
-    programme=$(pgrep -n -f "^$velquin -platform xcb" || true); done
+relai=$!
+arreter_a_la_fin "$relai"
+programme=""
+for _ in $(seq 50); do
+    programme=$(pgrep -n -P "$relai" || true)
+    [ -n "$programme" ] && break
+    sleep 0.1
+done
 [ -n "$programme" ] || echec "xtrace n'a pas lancé le programme"
 arreter_a_la_fin "$programme"
 attendre_fenetre "$programme"

@@ -7,7 +7,7 @@
 # icones.sh SOURCES RACINE ID TAILLE...
 # Chaque dessin de resources/ est bien ce que dessiner_icone.py trace à sa taille, et chaque
 # icône hicolor installée est, pixel pour pixel, le dessin de sa taille (jamais un autre
-# agrandi ou réduit).
+# agrandi ou réduit). Une TAILLE « 64@2 » est le répertoire 64x64@2, où va le dessin de 128.
 set -eu
 sources=$1 racine=$2 id=$3
 shift 3
@@ -22,13 +22,24 @@ manque() {
 # Les pixels, le transparent posé sur du magenta : deux images égales ont les mêmes octets.
 pixels() { convert "$1" -background magenta -flatten -depth 8 rgb:- | md5sum; }
 
-for taille in "$@"; do
+for demande in "$@"; do
+    case $demande in
+    *@2)
+        base=${demande%@2}
+        taille=$((base * 2))
+        repertoire=${base}x$base@2
+        ;;
+    *)
+        taille=$demande
+        repertoire=${taille}x$taille
+        ;;
+    esac
     dessin=$sources/resources/icones/velquin-$taille.xpm
     [ "$taille" -eq 32 ] && dessin=$sources/resources/velquin.xpm
     python3 "$sources/resources/dessiner_icone.py" "$taille" >"$temp/trace.xpm"
     cmp -s "$temp/trace.xpm" "$dessin" ||
         manque "$dessin n'est pas ce que dessiner_icone.py $taille trace : à redessiner"
-    png=$racine/share/icons/hicolor/${taille}x$taille/apps/$id.png
+    png=$racine/share/icons/hicolor/$repertoire/apps/$id.png
     if [ ! -f "$png" ]; then
         manque "pas d'icône $png"
         continue

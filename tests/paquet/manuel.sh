@@ -71,6 +71,13 @@ $remarques"
             echo "$rendu" | grep -q -e "^ *$option\b" -e "[ ,(]$option\b" ||
                 manque "l'option $option de --help absente de $page"
         done
+        # L'adresse se lit sur tout terminal : hors des liens OSC 8, que groff 1.23 écrit pour .MT
+        # et que seuls certains terminaux savent suivre, le lien n'y montrant que son texte.
+        esc=$(printf '\033')
+        clair=$(MAN_KEEP_FORMATTING=1 man -l "$page" 2>/dev/null |
+            sed "s/${esc}]8;[^${esc}]*${esc}\\\\//g; s/${esc}\[[0-9;]*m//g")
+        echo "$clair" | grep -q -F -- "$adresse" ||
+            manque "« $adresse » ne se lit que dans un lien OSC 8 dans $page"
         zcat "$page" | grep -q '@[A-Z_]*@' && manque "variable non remplacée dans $page"
         case $page in */fr/*) coupures "$page" ;; esac
     else

@@ -51,8 +51,16 @@ champ() { dpkg-deb -f "$deb" "$1"; }
 [ "$(champ Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || manque "Recommends: $(champ Recommends)"
 depends=$(champ Depends)
 echo "Depends: $depends"
-# Trouvées dans le programme par dpkg-shlibdeps, donc chacune avec sa version minimale.
-for bibliotheque in libstdc++6 libqt6core6 libqt6widgets6; do
+# Trouvées dans le programme par dpkg-shlibdeps, donc chacune avec sa version minimale, sous le
+# nom du paquet qui porte la bibliothèque ici : Debian 13 a renommé libqt6core6 en libqt6core6t64
+# (time_t sur 64 bits).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for fichier in libstdc++.so.6 libQt6Core.so.6 libQt6Widgets.so.6; do
+    bibliotheque=$(dpkg-query -S "/usr/lib/$multiarch/$fichier" 2>/dev/null | sed 's/[:,].*//' | sort -u)
+    [ "$(echo "$bibliotheque" | wc -w)" -eq 1 ] || {
+        manque "$fichier porté ici par « $bibliotheque » au lieu d'un seul paquet"
+        continue
+    }
     echo ", $depends," | grep -q ", $bibliotheque (>= [^)]*)," || manque "$bibliotheque absent de Depends"
 done
 echo ", $depends," | grep -q ", fonts-liberation2," || manque "fonts-liberation2 absent de Depends"

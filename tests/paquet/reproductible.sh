@@ -24,12 +24,21 @@ rm -rf "$dossier"
 mkdir -p "$dossier"
 dossier=$(cd "$dossier" && pwd)
 
+# Les sources seules : ni dépôt git, ni aucune construction, où qu'elle soit dans l'arbre (build/,
+# le obj-* de dh…), ni ce dossier-ci ; sinon la copie se copierait elle-même sans fin.
+exclus=$dossier.exclus
+{
+    echo ./.git
+    (cd "$sources" && find . -path ./.git -prune -o -name CMakeCache.txt -print) |
+        sed 's|/CMakeCache.txt$||'
+    case $dossier in "$(cd "$sources" && pwd)"/*) echo ".${dossier#"$(cd "$sources" && pwd)"}" ;; esac
+} >"$exclus"
+
 # construire COPIE DATE_DES_FICHIERS UMASK FUSEAU LANGUE [DÉCALAGE_D'HORLOGE]
 construire() {
     copie=$1
     mkdir -p "$copie"
-    # Les sources seules : ni constructions ni dépôt git.
-    (cd "$sources" && tar -cf - --exclude=./build --exclude=./.git .) | tar -xf - -C "$copie"
+    (cd "$sources" && tar -cf - --anchored --no-wildcards -X "$exclus" .) | tar -xf - -C "$copie"
     find "$copie" -exec touch -h -d "$2" {} +
     (
         umask "$3"

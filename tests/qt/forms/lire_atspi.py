@@ -45,7 +45,7 @@ def nomme_liste(tous):
     trouve alors ce qu'elle est par son nom, sa description ou l'étiquette qui la désigne."""
     attendu = "Unité de la durée"
     for noeud in tous:
-        if noeud.getRoleName() != "combo box":
+        if noeud.getRole() != pyatspi.ROLE_COMBO_BOX:
             continue
         if attendu in (noeud.name, noeud.description):
             return True
@@ -90,8 +90,10 @@ def disparue(fenetre):
     return False
 
 
+# Les rôles, pas leurs noms : at-spi 2.56 dit « button » où 2.46 disait « push button ».
 def bouton(tous, nom):
-    return next((n for n in tous if n.getRoleName() == "push button" and n.name == nom), None)
+    return next((n for n in tous if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == nom),
+                None)
 
 
 def attendre(condition, secondes=10):
@@ -116,7 +118,7 @@ def cibles(noeud, relation_cherchee):
 
 
 def zone(tous, nom):
-    return next((n for n in tous if n.getRoleName() == "text" and n.name == nom), None)
+    return next((n for n in tous if n.getRole() == pyatspi.ROLE_TEXT and n.name == nom), None)
 
 
 def verifier_relations(tous):
@@ -128,13 +130,13 @@ def verifier_relations(tous):
         etiquettes = cibles(z, pyatspi.RELATION_LABELLED_BY) if z else []
         verifications.append((
             "zone « %s » désignée par son étiquette" % nom,
-            len(etiquettes) == 1 and etiquettes[0].getRoleName() == "label"
+            len(etiquettes) == 1 and etiquettes[0].getRole() == pyatspi.ROLE_LABEL
             and nom in etiquettes[0].name
             and any(c == z for c in cibles(etiquettes[0], pyatspi.RELATION_LABEL_FOR))))
     commandes = ["%s → %s" % (n.name, c.name) for n in tous
-                 if n.getRoleName() in ("text", "push button")
+                 if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON)
                  for c in cibles(n, pyatspi.RELATION_CONTROLLER_FOR)
-                 if c.getRoleName() == "frame"]
+                 if c.getRole() == pyatspi.ROLE_FRAME]
     verifications.append(("aucune zone ni aucun bouton ne « commande » la fenêtre (vu : %s)"
                           % ", ".join(commandes), not commandes))
     return verifications
@@ -181,7 +183,7 @@ def verifier_calcul(tous):
 def verifier_liste(tous):
     """La liste des unités ouverte par son action, refermée par Échap : ses éléments cachés
     n'ont plus le focus."""
-    liste = next((n for n in tous if n.getRoleName() == "combo box"), None)
+    liste = next((n for n in tous if n.getRole() == pyatspi.ROLE_COMBO_BOX), None)
     if liste is None:
         return [("liste des unités trouvée", False)]
     actions = liste.queryAction()
@@ -208,11 +210,11 @@ def texte_de(noeud):
 def verifier_bascule(tous):
     """L'action « Toggle » d'un élément de la liste choisit l'unité, comme un clic : le champ
     de la liste, nommé comme elle, la dit, et le calcul la prend."""
-    liste = next((n for n in tous if n.getRoleName() == "combo box"), None)
+    liste = next((n for n in tous if n.getRole() == pyatspi.ROLE_COMBO_BOX), None)
     if liste is None:
         return [("liste des unités trouvée", False)]
     siens = list(descendants(liste))
-    champs = [n for n in siens if n.getRoleName() == "text"]
+    champs = [n for n in siens if n.getRole() == pyatspi.ROLE_TEXT]
     champ = champs[0] if champs else None
     verifications = [("champ de la liste nommé « Unité de la durée » (vu : %s)"
                       % (champ.name if champ else "aucun champ"),
@@ -246,12 +248,12 @@ def verifier_a_propos(app, tous):
     if apropos is None:
         return [("fenêtre « A Propos de Velquin » ouverte", False)]
     siens = list(descendants(apropos))
-    liens = [n for n in siens if n.getRoleName() == "link"]
+    liens = [n for n in siens if n.getRole() == pyatspi.ROLE_LINK]
     lien = liens[0] if liens else None
     actions = lien.queryAction() if lien is not None else None
     verifications = [
         ("A Propos de rôle frame (vu : %s)" % apropos.getRoleName(),
-         apropos.getRoleName() == "frame"),
+         apropos.getRole() == pyatspi.ROLE_FRAME),
         ("adresse de rôle lien (vu : %s)" % (lien.name if lien else "aucun lien"),
          lien is not None and "@" in lien.name),
         ("le lien a une action", actions is not None and actions.nActions > 0),
@@ -273,14 +275,14 @@ def main():
     tous = list(descendants(app))
     par_nom = {}
     for noeud in tous:
-        par_nom.setdefault(noeud.name, []).append(noeud.getRoleName())
+        par_nom.setdefault(noeud.name, []).append(noeud.getRole())
     # (ce qui est vérifié, vrai ou faux)
     verifications = [
         ("zone nommée « Taux du marché en % l'an »",
-         "text" in par_nom.get("Taux du marché en % l'an", [])),
+         pyatspi.ROLE_TEXT in par_nom.get("Taux du marché en % l'an", [])),
         ("fenêtre principale nommée « Velquin »", fenetre.name == "Velquin"),
         ("fenêtre principale de rôle frame (vu : %s)" % fenetre.getRoleName(),
-         fenetre.getRoleName() == "frame"),
+         fenetre.getRole() == pyatspi.ROLE_FRAME),
         ("liste des unités nommée « Unité de la durée »", nomme_liste(tous)),
     ]
     verifications += verifier_relations(tous)
