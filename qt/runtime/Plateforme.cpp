@@ -6,9 +6,12 @@
 
 #include "runtime/LigneCommande.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -41,8 +44,13 @@ bool PriseJoignable(std::string_view chemin, bool abstraite) {
 } // namespace
 
 Environnement LireEnvironnement() {
-    return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
-            Variable("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_SOCKET") != nullptr};
+    return {Variable("QT_QPA_PLATFORM"),
+            Variable("DISPLAY"),
+            Variable("WAYLAND_DISPLAY"),
+            Variable("XDG_RUNTIME_DIR"),
+            std::getenv("WAYLAND_SOCKET") != nullptr,
+            Variable("DBUS_SESSION_BUS_ADDRESS"),
+            std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr};
 }
 
 namespace {
@@ -126,4 +134,125 @@ std::string MessageSansEcran(std::string_view plateforme) {
 
 bool PlateformeDeFenetres(std::string_view plateforme) {
     return plateforme != "vkkhrdisplay";
+}
+
+std::string MessageCouleursInsuffisantes(std::string_view plateforme, std::string_view ecranX,
+                                         int profondeur) {
+    const std::string ou = ecranX.empty()
+                               ? "l'écran de la plateforme d'affichage « " + std::string(plateforme)
+                               : "l'affichage X11 « " + std::string(ecranX);
+    return "Velquin est un programme graphique : " + ou + " » n'a que " +
+           std::to_string(profondeur) + " bits par pixel, et il en faut au moins " +
+           std::to_string(ProfondeurMinimale) + " pour dessiner la fenêtre.";
+}
+
+namespace {
+
+enum class EtatBus { Refuse, Repond, Muet, NonSonde };
+
+// Ce qu'écrit l'adresse D-Bus « %2F » : les octets échappés par %XX.
+std::string Desechapper(std::string_view valeur) {
+    std::string texte;
+    for (std::size_t i = 0; i < valeur.size(); ++i) {
+        if (valeur[i] == '%' && i + 2 < valeur.size()) {
+            const std::string chiffres(valeur.substr(i + 1, 2));
+            char* fin = nullptr;
+            const long octet = std::strtol(chiffres.c_str(), &fin, 16);
+            if (fin == chiffres.c_str() + 2) {
+                texte += char(octet);
+                i += 2;
+                continue;
+            }
+        }
+        texte += valeur[i];
+    }
+    return texte;
+}
+
+bool Attendre(int prise, short evenement, int attenteMs) {
+    pollfd attente{prise, evenement, 0};
+    return ::poll(&attente, 1, attenteMs) == 1 && (attente.revents & evenement) != 0;
+}
+
+// « unix:path=… » ou « unix:abstract=… » : se connecte, demande les mécanismes (« AUTH » sans
+// argument, auquel tout bus répond REJECTED) et attend la réponse.
+EtatBus SonderBus(std::string_view adresse, int attenteMs) {
+    const auto deuxPoints = adresse.find(':');
+    if (deuxPoints == std::string_view::npos || adresse.substr(0, deuxPoints) != "unix")
+        return EtatBus::NonSonde;
+    std::string chemin;
+    bool abstraite = false;
+    std::string_view cles = adresse.substr(deuxPoints + 1);
+    while (!cles.empty()) {
+        const std::string_view paire = cles.substr(0, cles.find(','));
+        cles.remove_prefix(std::min(cles.size(), paire.size() + 1));
+        if (paire.starts_with("path="))
+            chemin = Desechapper(paire.substr(5));
+        else if (paire.starts_with("abstract=")) {
+            chemin = Desechapper(paire.substr(9));
+            abstraite = true;
+        }
+    }
+    sockaddr_un nom{};
+    nom.sun_family = AF_UNIX;
+    const std::size_t debut = abstraite ? 1 : 0;
+    if (chemin.empty() || debut + chemin.size() >= sizeof nom.sun_path)
+        return EtatBus::NonSonde;
+    std::memcpy(nom.sun_path + debut, chemin.data(), chemin.size());
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (prise < 0)
+        return EtatBus::NonSonde;
+    const auto taille = socklen_t(offsetof(sockaddr_un, sun_path) + debut + chemin.size());
+    // Sur une prise Unix, connect() réussit ou échoue aussitôt ; EAGAIN : la file d'attente est
+    // pleine, personne n'accepte.
+    EtatBus etat = EtatBus::Muet;
+    if (::connect(prise, reinterpret_cast<const sockaddr*>(&nom), taille) == 0) {
+        static constexpr char demande[] = "\0AUTH\r\n";
+        char reponse[64];
+        if (::send(prise, demande, sizeof demande - 1, MSG_NOSIGNAL) != sizeof demande - 1)
+            etat = EtatBus::Refuse;
+        else if (Attendre(prise, POLLIN, attenteMs))
+            etat =
+                ::recv(prise, reponse, sizeof reponse, 0) > 0 ? EtatBus::Repond : EtatBus::Refuse;
+    } else if (errno != EAGAIN) {
+        etat = EtatBus::Refuse;
+    }
+    ::close(prise);
+    return etat;
+}
+
+} // namespace
+
+std::string AdresseBusDeSession(const Environnement& environnement) {
+    if (environnement.AvecBus)
+        return environnement.BusDeSession;
+    if (environnement.Dossier.empty())
+        return "";
+    // Échappée comme le ferait libdbus : « , », « ; » et « % » séparent ou échappent.
+    std::string adresse = "unix:path=";
+    static constexpr char chiffres[] = "0123456789abcdef";
+    for (const unsigned char c : environnement.Dossier + "/bus") {
+        if (c == ',' || c == ';' || c == '%' || c < 0x20 || c >= 0x7f)
+            adresse += {'%', chiffres[c >> 4], chiffres[c & 0xf]};
+        else
+            adresse += char(c);
+    }
+    return adresse;
+}
+
+bool BusDeSessionMuet(std::string_view adresse, int attenteMs) {
+    while (!adresse.empty()) {
+        const std::string_view une = adresse.substr(0, adresse.find(';'));
+        adresse.remove_prefix(std::min(adresse.size(), une.size() + 1));
+        switch (SonderBus(une, attenteMs)) {
+        case EtatBus::Refuse:
+            continue;
+        case EtatBus::Muet:
+            return true;
+        case EtatBus::Repond:
+        case EtatBus::NonSonde:
+            return false;
+        }
+    }
+    return false;
 }

@@ -126,9 +126,13 @@ void TestPlateforme::choisir() {
         commande.Transmises.push_back({"platform", "xcb"});
     if (!optionDisplay.isEmpty())
         commande.Transmises.push_back({"display", ecran(optionDisplay)});
-    const Environnement environnement{qtQpaPlatform.toStdString(), ecran(display),
+    const Environnement environnement{qtQpaPlatform.toStdString(),
+                                      ecran(display),
                                       waylandDisplay.toStdString(),
-                                      avecDossier ? dossier_.path().toStdString() : "", false};
+                                      avecDossier ? dossier_.path().toStdString() : "",
+                                      false,
+                                      {},
+                                      false};
     QCOMPARE(ChoisirPlateforme(commande, environnement), attendu);
 }
 
