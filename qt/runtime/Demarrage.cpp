@@ -6,6 +6,7 @@
 
 #include "qt/runtime/Francais.h"
 #include "qt/runtime/GardePlateforme.h"
+#include "qt/runtime/JeuDeCaracteres.h"
 #include "qt/runtime/OptionsQt.h"
 #include "qt/runtime/Plateforme.h"
 #include "qt/runtime/PolicesEnAvance.h"
@@ -25,7 +26,9 @@
 
 namespace {
 
-bool Ecrire(std::FILE* flux, std::string_view texte) {
+// Les textes sont en UTF-8 ; le terminal lit ceux de sa locale.
+bool Ecrire(std::FILE* flux, std::string_view utf8) {
+    const std::string texte = DansLaLocale(utf8);
     const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
     return std::fflush(flux) == 0 && ecrit;
 }
@@ -81,8 +84,8 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     PolicesEnAvance polices;
     const MessagesEnFrancais messages;
     const std::string ecran = EcranDemande(commande, environnement);
-    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
-                                                 EcranXLocalRepond(ecran) ? ecran : ""));
+    GardePlateforme garde(DansLaLocale(MessageEchecPlateforme(
+        PlateformeDemandee(commande, environnement), EcranXLocalRepond(ecran) ? ecran : "")));
     // Velquin n'a rien à faire restaurer : sans cela, Qt ouvre la prise de SESSION_MANAGER
     // dans son constructeur et y attend sans fin un gestionnaire de session bloqué.
     QCoreApplication::setAttribute(Qt::AA_DisableSessionManager);
