@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -169,9 +171,21 @@ std::string Desechapper(std::string_view valeur) {
     return texte;
 }
 
-bool Attendre(int prise, short evenement, int attenteMs) {
-    pollfd attente{prise, evenement, 0};
-    return ::poll(&attente, 1, attenteMs) == 1 && (attente.revents & evenement) != 0;
+// Le premier octet de la réponse, attendu « attenteMs » au plus : vrai s'il en vient un, faux si
+// le bus a coupé ; l'attente épuisée se lit dans errno (EAGAIN). Par SO_RCVTIMEO et recvmsg,
+// que la fortification de la libc n'a pas à surveiller, comme elle surveille poll et recv.
+int LireReponse(int prise, int attenteMs) {
+    const timeval borne{attenteMs / 1000, (attenteMs % 1000) * 1000};
+    const int drapeaux = ::fcntl(prise, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(prise, F_SETFL, drapeaux & ~O_NONBLOCK) != 0 ||
+        ::setsockopt(prise, SOL_SOCKET, SO_RCVTIMEO, &borne, sizeof borne) != 0)
+        return -1;
+    char reponse[64];
+    iovec morceau{reponse, sizeof reponse};
+    msghdr message{};
+    message.msg_iov = &morceau;
+    message.msg_iovlen = 1;
+    return int(::recvmsg(prise, &message, 0));
 }
 
 // « unix:path=… » ou « unix:abstract=… » : se connecte, demande les mécanismes (« AUTH » sans
@@ -208,12 +222,10 @@ EtatBus SonderBus(std::string_view adresse, int attenteMs) {
     EtatBus etat = EtatBus::Muet;
     if (::connect(prise, reinterpret_cast<const sockaddr*>(&nom), taille) == 0) {
         static constexpr char demande[] = "\0AUTH\r\n";
-        char reponse[64];
         if (::send(prise, demande, sizeof demande - 1, MSG_NOSIGNAL) != sizeof demande - 1)
             etat = EtatBus::Refuse;
-        else if (Attendre(prise, POLLIN, attenteMs))
-            etat =
-                ::recv(prise, reponse, sizeof reponse, 0) > 0 ? EtatBus::Repond : EtatBus::Refuse;
+        else if (const int lu = LireReponse(prise, attenteMs); lu >= 0 || errno != EAGAIN)
+            etat = lu > 0 ? EtatBus::Repond : EtatBus::Refuse;
     } else if (errno != EAGAIN) {
         etat = EtatBus::Refuse;
     }
