@@ -220,7 +220,7 @@ void TestLancement::jeuDeLaLocale_data() {
     QTest::newRow("--help en Latin-1")            << fr   << aide                          << rien  << 0 << aideLatin1 << QByteArray();
     QTest::newRow("option inconnue en Latin-1")   << fr   << QList<QByteArray>{"--march\xC3\xA9"} << rien << 2 << QByteArray() << inconnue.toLatin1();
     QTest::newRow("octet Latin-1 échappé")        << fr   << QList<QByteArray>{"caf\xE9"}   << rien  << 2 << QByteArray() << enTrop(QStringLiteral("caf\\xE9")).toLatin1();
-    QTest::newRow("hors Latin-1 : approché, ?")   << fr   << QList<QByteArray>{"\xE2\x82\xAC-\xF0\x9F\x98\x80"} << rien << 2 << QByteArray() << enTrop(QStringLiteral("EUR-?")).toLatin1();
+    QTest::newRow("hors Latin-1 : approché, ?")   << fr   << QList<QByteArray>{"\xE2\x82\xAC-\xE4\xB8\xAD"} << rien << 2 << QByteArray() << enTrop(QStringLiteral("EUR-?")).toLatin1();
     QTest::newRow("sans écran en Latin-1")        << fr   << QList<QByteArray>{}           << linuxfb << 1 << QByteArray() << sansEcran.toLatin1();
     QTest::newRow("plateforme en échec, Latin-1") << fr   << QList<QByteArray>{}           << bogus << 1 << QByteArray() << echec.toLatin1();
     QTest::newRow("--help en UTF-8")              << utf8 << aide                          << rien  << 0 << aideUtf8   << QByteArray();
