@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -28,7 +29,7 @@ std::string DansLaLocale(std::string_view texte) {
     if (jeu.empty() || texte.empty())
         return std::string(texte);
     const iconv_t conversion = iconv_open((jeu + "//TRANSLIT").c_str(), "UTF-8");
-    if (conversion == iconv_t(-1))
+    if (reinterpret_cast<std::intptr_t>(conversion) == -1)
         return std::string(texte);
     std::string ecrit;
     char tampon[256];

@@ -175,7 +175,7 @@ std::string Desechapper(std::string_view valeur) {
 // le bus a coupé ; l'attente épuisée se lit dans errno (EAGAIN). Par SO_RCVTIMEO et recvmsg,
 // que la fortification de la libc n'a pas à surveiller, comme elle surveille poll et recv.
 int LireReponse(int prise, int attenteMs) {
-    const timeval borne{attenteMs / 1000, (attenteMs % 1000) * 1000};
+    const timeval borne{attenteMs / 1000, static_cast<suseconds_t>(attenteMs % 1000) * 1000};
     const int drapeaux = ::fcntl(prise, F_GETFL);
     if (drapeaux < 0 || ::fcntl(prise, F_SETFL, drapeaux & ~O_NONBLOCK) != 0 ||
         ::setsockopt(prise, SOL_SOCKET, SO_RCVTIMEO, &borne, sizeof borne) != 0)
