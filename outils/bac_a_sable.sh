@@ -23,12 +23,13 @@ finir_temp() {
     rm -rf "$temp"
 }
 
-# demarrer_xvfb DOSSIER : lance Xvfb sur un écran libre, l'attend (30 s au plus), exporte
-# DISPLAY et XDG_RUNTIME_DIR=DOSSIER (un dossier de mktemp -d, donc privé) et laisse son
-# numéro de processus dans $xvfb ; il est arrêté à la fin si preparer_temp a servi, sinon
-# c'est à l'appelant de l'arrêter.
+# demarrer_xvfb DOSSIER [LxHxPROFONDEUR] : lance Xvfb sur un écran libre (1024x768x24 par
+# défaut), l'attend (30 s au plus), exporte DISPLAY et XDG_RUNTIME_DIR=DOSSIER (un dossier de
+# mktemp -d, donc privé) et laisse son numéro de processus dans $xvfb ; il est arrêté à la fin
+# si preparer_temp a servi, sinon c'est à l'appelant de l'arrêter.
 demarrer_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
+    rm -f "$1/ecran"
+    Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
     xvfb=$!
     a_arreter="${a_arreter:-} $xvfb"
     attente=0

@@ -4,6 +4,9 @@
 
 #include "runtime/LigneCommande.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 using Valeur = OptionTransmise::Valeur;
@@ -16,8 +19,62 @@ const OptionTransmise* Trouver(std::span<const OptionTransmise> transmises, std:
     return nullptr;
 }
 
+// La longueur de la séquence UTF-8 bien formée qui commence « texte », 0 si elle ne l'est pas
+// (octet de suite, forme trop longue, substitut UTF-16, au-delà de U+10FFFF, tronquée).
+std::size_t Sequence(std::string_view texte) {
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
+    const unsigned char premier = octet(0);
+    if (premier < 0x80)
+        return 1;
+    std::size_t longueur = 0;
+    unsigned char bas = 0x80, haut = 0xBF; // bornes du deuxième octet
+    if (premier >= 0xC2 && premier <= 0xDF)
+        longueur = 2;
+    else if (premier >= 0xE0 && premier <= 0xEF) {
+        longueur = 3;
+        bas = premier == 0xE0 ? 0xA0 : 0x80;
+        haut = premier == 0xED ? 0x9F : 0xBF;
+    } else if (premier >= 0xF0 && premier <= 0xF4) {
+        longueur = 4;
+        bas = premier == 0xF0 ? 0x90 : 0x80;
+        haut = premier == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (texte.size() < longueur || octet(1) < bas || octet(1) > haut)
+        return 0;
+    for (std::size_t i = 2; i < longueur; ++i)
+        if (octet(i) < 0x80 || octet(i) > 0xBF)
+            return 0;
+    return longueur;
+}
+
+// Un argument tel qu'un terminal peut le montrer : un octet qui n'est pas de l'UTF-8, ou qui
+// code un caractère de commande (C0, DEL, C1 : un terminal les exécuterait), s'écrit \xHH.
+std::string Montrable(std::string_view texte) {
+    static constexpr char chiffres[] = "0123456789ABCDEF";
+    std::string montre;
+    while (!texte.empty()) {
+        const std::size_t n = Sequence(texte);
+        const auto premier = static_cast<unsigned char>(texte[0]);
+        const bool commande =
+            (n == 1 && (premier < 0x20 || premier == 0x7F)) ||
+            (n == 2 && premier == 0xC2 && static_cast<unsigned char>(texte[1]) < 0xA0);
+        if (n != 0 && !commande) {
+            montre += texte.substr(0, n);
+            texte.remove_prefix(n);
+            continue;
+        }
+        for (std::size_t i = 0; i < std::max<std::size_t>(n, 1); ++i) {
+            const auto o = static_cast<unsigned char>(texte[i]);
+            montre += {'\\', 'x', chiffres[o >> 4], chiffres[o & 0xF]};
+        }
+        texte.remove_prefix(std::max<std::size_t>(n, 1));
+    }
+    return montre;
+}
+
 std::string Cite(std::string_view texte) {
-    return "« " + std::string(texte) + " »";
+    return "« " + Montrable(texte) + " »";
 }
 
 LigneCommande Seule(LigneCommande::Suite suite) {

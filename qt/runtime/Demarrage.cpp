@@ -6,6 +6,7 @@
 
 #include "qt/runtime/Francais.h"
 #include "qt/runtime/GardePlateforme.h"
+#include "qt/runtime/JeuDeCaracteres.h"
 #include "qt/runtime/OptionsQt.h"
 #include "qt/runtime/Plateforme.h"
 #include "qt/runtime/PolicesEnAvance.h"
@@ -19,12 +20,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool Ecrire(std::FILE* flux, std::string_view texte) {
+// Les textes sont en UTF-8 ; le terminal lit ceux de sa locale.
+bool Ecrire(std::FILE* flux, std::string_view utf8) {
+    const std::string texte = DansLaLocale(utf8);
     const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
     return std::fflush(flux) == 0 && ecrit;
 }
@@ -39,6 +43,9 @@ void DetruireLesFenetres() {
     for (const QPointer<QWidget>& fenetre : restantes)
         delete fenetre.data();
 }
+
+// Un bus lancé à la demande (par systemd) peut mettre un moment à répondre la première fois.
+constexpr int AttenteBusMs = 3000;
 
 char optionPlateforme[] = "-platform";
 char plateformeWayland[] = "wayland";
@@ -67,11 +74,21 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     int nombre = int(arguments.size());
     arguments.push_back(nullptr);
 
+    // Le pont d'accessibilité de Qt ouvre le bus de session sur le fil des fenêtres, sans borne
+    // d'attente : un bus qui accepte et se tait bloquerait la fenêtre pour toujours. Un bus qui
+    // répond le fait en une fraction de milliseconde ; muet, on le cache à Qt (et aux programmes
+    // lancés d'ici, qui s'y bloqueraient aussi).
+    if (BusDeSessionMuet(AdresseBusDeSession(environnement), AttenteBusMs))
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", BusAbsent, 1);
+
     PolicesEnAvance polices;
     const MessagesEnFrancais messages;
     const std::string ecran = EcranDemande(commande, environnement);
-    GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
-                                                 EcranXLocalRepond(ecran) ? ecran : ""));
+    GardePlateforme garde(DansLaLocale(MessageEchecPlateforme(
+        PlateformeDemandee(commande, environnement), EcranXLocalRepond(ecran) ? ecran : "")));
+    // Velquin n'a rien à faire restaurer : sans cela, Qt ouvre la prise de SESSION_MANAGER
+    // dans son constructeur et y attend sans fin un gestionnaire de session bloqué.
+    QCoreApplication::setAttribute(Qt::AA_DisableSessionManager);
     QApplication application(nombre, arguments.data());
     // linuxfb sans /dev/fb0 démarre sans écran, et Qt s'arrêterait net au show() ; vkkhrdisplay
     // n'a qu'un écran de principe, que seules des surfaces Vulkan atteignent : la fenêtre n'y
@@ -80,6 +97,14 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     if (QGuiApplication::screens().isEmpty() || !PlateformeDeFenetres(Utf8(plateforme))) {
         garde.Oublier();
         Ecrire(stderr, MessageSansEcran(Utf8(plateforme)) + "\n");
+        return 1;
+    }
+    if (const int profondeur = QGuiApplication::primaryScreen()->depth();
+        profondeur < ProfondeurMinimale) {
+        garde.Oublier();
+        Ecrire(stderr, MessageCouleursInsuffisantes(Utf8(plateforme),
+                                                    plateforme == u"xcb" ? ecran : "", profondeur) +
+                           "\n");
         return 1;
     }
     garde.Lacher();

@@ -4,6 +4,8 @@
 
 #include "qt/runtime/Francais.h"
 
+#include "qt/runtime/JeuDeCaracteres.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,6 +13,7 @@
 #include <QTranslator>
 #include <array>
 #include <cstdio>
+#include <string>
 
 bool ParlerFrancais(QCoreApplication& application) {
     // Les textes que Qt compose selon la langue (dates, nombres de ses propres contrôles)
@@ -62,7 +65,8 @@ void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString&
     }
     if (traduit.Francais.empty())
         return;
-    std::fwrite(traduit.Francais.data(), 1, traduit.Francais.size(), stderr);
+    const std::string texte = DansLaLocale(traduit.Francais);
+    std::fwrite(texte.data(), 1, texte.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }

@@ -16,6 +16,8 @@ struct Environnement {
     std::string Wayland;       // WAYLAND_DISPLAY
     std::string Dossier;       // XDG_RUNTIME_DIR, où vivent les prises Wayland
     bool PriseWayland = false; // WAYLAND_SOCKET : une connexion déjà ouverte, héritée
+    std::string BusDeSession;  // DBUS_SESSION_BUS_ADDRESS
+    bool AvecBus = false;      // DBUS_SESSION_BUS_ADDRESS existe, même vide
 };
 
 Environnement LireEnvironnement();
@@ -54,3 +56,28 @@ std::string MessageSansEcran(std::string_view plateforme);
 // Faux pour une plateforme de Qt qui ne montre que des surfaces Vulkan, jamais une fenêtre de
 // widgets.
 bool PlateformeDeFenetres(std::string_view plateforme);
+
+// Vrai quand le bus de session « adresse » (DBUS_SESSION_BUS_ADDRESS) accepte la connexion
+// sur une prise Unix mais ne répond pas en « attenteMs » à la demande des mécanismes
+// d'authentification : Qt l'attendrait sans fin, dès la première question d'accessibilité.
+// Comme libdbus, essaie les adresses dans l'ordre jusqu'à une prise qui accepte ; une adresse
+// qui n'est pas une prise Unix n'est pas sondée (faux).
+bool BusDeSessionMuet(std::string_view adresse, int attenteMs);
+
+// Le bus que libdbus ouvrira : DBUS_SESSION_BUS_ADDRESS, sinon la prise « bus » de
+// XDG_RUNTIME_DIR.
+std::string AdresseBusDeSession(const Environnement& environnement);
+
+// Ce que devient DBUS_SESSION_BUS_ADDRESS quand le bus est muet : une prise qui n'existe pas,
+// que libdbus refuse aussitôt, sans lancer de bus à sa place.
+inline constexpr const char* BusAbsent = "unix:path=/nonexistent/velquin-bus-muet";
+
+// Le tampon où Qt dessine une fenêtre n'a d'image que pour des pixels de 15 bits et plus (et le
+// gris sur 8) : sur un écran à palette, ses peintres n'ont pas de moteur et le premier curseur
+// de saisie tue le programme.
+inline constexpr int ProfondeurMinimale = 15;
+
+// La phrase quand l'écran a moins de ProfondeurMinimale bits par pixel : l'affichage X11
+// « ecranX » est nommé s'il est donné, sinon la plateforme.
+std::string MessageCouleursInsuffisantes(std::string_view plateforme, std::string_view ecranX,
+                                         int profondeur);

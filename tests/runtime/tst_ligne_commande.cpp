@@ -118,6 +118,20 @@ TEST_CASE("lire la ligne de commande") {
         Cas{"-display :3",                    {"-display", ":3"},                Suite::Lancer, "", {{"display", ":3"}}},
         Cas{"option transmise puis inconnue", {"-reverse", "--nimportequoi"},    Suite::Erreur, Inconnue("--nimportequoi")},
         Cas{"option transmise puis version",  {"-platform", "xcb", "--version"}, Suite::Version, ""},
+        Cas{"UTF-8 gardé",                    {"café-€-😀"},                      Suite::Erreur, EnTrop("café-€-😀")},
+        Cas{"octet Latin-1 échappé",          {"caf\xE9"},                       Suite::Erreur, EnTrop(R"(caf\xE9)")},
+        Cas{"option au nom tronqué",          {"--caf\xC3"},                     Suite::Erreur, Inconnue(R"(--caf\xC3)")},
+        Cas{"option = au nom invalide",       {"-\xFF=x"},                       Suite::Erreur, Inconnue(R"(-\xFF=x)")},
+        Cas{"octet de suite seul",            {"a\x80" "b"},                        Suite::Erreur, EnTrop(R"(a\x80b)")},
+        Cas{"forme trop longue de « / »",     {"\xC0\xAF"},                      Suite::Erreur, EnTrop(R"(\xC0\xAF)")},
+        Cas{"substitut UTF-16",               {"\xED\xA0\x80"},                  Suite::Erreur, EnTrop(R"(\xED\xA0\x80)")},
+        Cas{"au-delà de U+10FFFF",            {"\xF4\x90\x80\x80"},              Suite::Erreur, EnTrop(R"(\xF4\x90\x80\x80)")},
+        Cas{"séquence coupée, puis ASCII",    {"\xE2\x82x"},                     Suite::Erreur, EnTrop(R"(\xE2\x82x)")},
+        Cas{"commande de terminal",           {"\x1B[2J\x07"},                   Suite::Erreur, EnTrop(R"(\x1B[2J\x07)")},
+        Cas{"fin de ligne, DEL",              {"a\nb\x7F"},                      Suite::Erreur, EnTrop(R"(a\x0Ab\x7F)")},
+        Cas{"commande C1 (U+0085)",           {"\xC2\x85"},                      Suite::Erreur, EnTrop(R"(\xC2\x85)")},
+        Cas{"espace insécable gardé",         {"\xC2\xA0"},                      Suite::Erreur, EnTrop("\xC2\xA0")},
+        Cas{"après --, échappé aussi",        {"--", "\xE9"},                     Suite::Erreur, EnTrop(R"(\xE9)")},
     };
     // clang-format on
     for (const Cas& c : cas)

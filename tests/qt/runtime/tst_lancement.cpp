@@ -6,7 +6,9 @@
 #include "Configuration.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
@@ -31,6 +33,20 @@ QProcessEnvironment SansAffichage(const QStringList& ajouts) {
 
 enum class Sortie { Pleine, Fermee };
 
+// Une commande sh qui lance le programme avec ces arguments, octet pour octet : QProcess ne
+// passe que des textes Unicode.
+QString LancerOctets(const QList<QByteArray>& arguments) {
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& argument : arguments) {
+        script += QStringLiteral(" \"$(printf '");
+        for (const char octet : argument)
+            script += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(octet)), 3, 8,
+                                                 QLatin1Char('0'));
+        script += QStringLiteral("')\"");
+    }
+    return script;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Sortie)
@@ -42,6 +58,12 @@ private slots:
     void lancer();
     void sortieImpossible_data();
     void sortieImpossible();
+    void initTestCase();
+    void jeuDeLaLocale_data();
+    void jeuDeLaLocale();
+
+private:
+    QTemporaryDir locales_; // fr_FR.ISO-8859-1, faite pour l'essai
 };
 
 void TestLancement::lancer_data() {
@@ -149,6 +171,84 @@ void TestLancement::sortieImpossible() {
     QCOMPARE(velquin.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(velquin.readAllStandardError()),
              QStringLiteral("velquin : impossible d'écrire sur la sortie standard.\n"));
+}
+
+void TestLancement::initTestCase() {
+    QVERIFY(locales_.isValid());
+    const QString latin1 = locales_.filePath(QStringLiteral("fr_FR.ISO-8859-1"));
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"),
+                     QStringLiteral("ISO-8859-1"), latin1});
+    QVERIFY2(localedef.waitForFinished(60000), "localedef (paquet locales)");
+    QVERIFY2(QFileInfo::exists(latin1 + QStringLiteral("/LC_CTYPE")),
+             localedef.readAllStandardError().constData());
+}
+
+// Les textes sont écrits dans le jeu de la locale ; un argument fautif, octets échappés.
+void TestLancement::jeuDeLaLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QStringList>("environnement");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QByteArray>("erreurs");
+    const QString fr = QStringLiteral("fr_FR.ISO-8859-1");
+    const QString c = QStringLiteral("C");
+    const QString utf8 = QStringLiteral("C.UTF-8");
+    // Le paragraphe des options de Qt a des points de suspension, que Latin-1 n'a pas.
+    const QByteArray aideLatin1 =
+        AideAttendue().replace(QChar(0x2026), QLatin1String("...")).toLatin1();
+    const QByteArray aideUtf8 = AideAttendue().toUtf8();
+    auto enTrop = [](const QString& cite) {
+        return QStringLiteral("velquin : argument en trop « %1 » : le programme n'en prend "
+                              "aucun.\nEssayez « velquin --help » pour la liste des options.\n")
+            .arg(cite);
+    };
+    const QString inconnue = QStringLiteral("velquin : option inconnue « --marché ».\nEssayez « "
+                                            "velquin --help » pour la liste des options.\n");
+    const QString sansEcran = QStringLiteral("Velquin est un programme graphique : la plateforme "
+                                             "d'affichage « linuxfb » n'a aucun écran où montrer "
+                                             "la fenêtre.\n");
+    const QString echec = QStringLiteral("Velquin est un programme graphique : la plateforme "
+                                         "d'affichage « bogus » n'a pas pu démarrer.\n");
+    const QList<QByteArray> aide{"--help"};
+    const QStringList rien;
+    const QStringList bogus{QStringLiteral("QT_QPA_PLATFORM=bogus")};
+    const QStringList linuxfb{QStringLiteral("QT_QPA_PLATFORM=linuxfb:fb=/nulle-part/fb0")};
+    // clang-format off
+    QTest::newRow("--help en Latin-1")            << fr   << aide                          << rien  << 0 << aideLatin1 << QByteArray();
+    QTest::newRow("option inconnue en Latin-1")   << fr   << QList<QByteArray>{"--march\xC3\xA9"} << rien << 2 << QByteArray() << inconnue.toLatin1();
+    QTest::newRow("octet Latin-1 échappé")        << fr   << QList<QByteArray>{"caf\xE9"}   << rien  << 2 << QByteArray() << enTrop(QStringLiteral("caf\\xE9")).toLatin1();
+    QTest::newRow("hors Latin-1 : approché, ?")   << fr   << QList<QByteArray>{"\xE2\x82\xAC-\xE4\xB8\xAD"} << rien << 2 << QByteArray() << enTrop(QStringLiteral("EUR-?")).toLatin1();
+    QTest::newRow("sans écran en Latin-1")        << fr   << QList<QByteArray>{}           << linuxfb << 1 << QByteArray() << sansEcran.toLatin1();
+    QTest::newRow("plateforme en échec, Latin-1") << fr   << QList<QByteArray>{}           << bogus << 1 << QByteArray() << echec.toLatin1();
+    QTest::newRow("--help en UTF-8")              << utf8 << aide                          << rien  << 0 << aideUtf8   << QByteArray();
+    QTest::newRow("octet échappé en UTF-8")       << utf8 << QList<QByteArray>{"caf\xE9"}   << rien  << 2 << QByteArray() << enTrop(QStringLiteral("caf\\xE9")).toUtf8();
+    // La locale C ne dit rien du terminal, le plus souvent UTF-8 : le texte reste tel quel.
+    QTest::newRow("--help sous la locale C")      << c    << aide                          << rien  << 0 << aideUtf8   << QByteArray();
+    // clang-format on
+}
+
+void TestLancement::jeuDeLaLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QStringList, environnement);
+    QFETCH(int, code);
+    QFETCH(QByteArray, sortie);
+    QFETCH(QByteArray, erreurs);
+
+    QProcess velquin;
+    velquin.setProcessEnvironment(
+        SansAffichage(environnement + QStringList{QStringLiteral("LOCPATH=") + locales_.path(),
+                                                  QStringLiteral("LC_ALL=") + locale}));
+    velquin.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), LancerOctets(arguments), QStringLiteral(VELQUIN)});
+    QVERIFY(velquin.waitForFinished(30000));
+    QCOMPARE(velquin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(velquin.exitCode(), code);
+    QCOMPARE(velquin.readAllStandardOutput(), sortie);
+    QCOMPARE(velquin.readAllStandardError(), erreurs);
 }
 
 QTEST_APPLESS_MAIN(TestLancement)

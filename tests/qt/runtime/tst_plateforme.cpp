@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Plateforme)
@@ -43,11 +44,19 @@ private slots:
     void cleanupTestCase();
     void choisir_data();
     void choisir();
+    void busDeSession_data();
+    void busDeSession();
+    void adresseDuBus_data();
+    void adresseDuBus();
 
 private:
     QTemporaryDir dossier_;
     int ecranX_ = -1, wayland_ = -1;
     QString vivant_, mort_; // les écrans X « :N » qui répondent et ne répondent pas
+    // Trois bus : muet (personne n'accepte, la connexion aboutit quand même), muet abstrait, et
+    // un qui répond à toute demande comme dbus-daemon, depuis son fil.
+    int busMuet_ = -1, busAbstrait_ = -1, busVivant_ = -1;
+    std::thread repondeur_;
 };
 
 void TestPlateforme::initTestCase() {
@@ -68,11 +77,85 @@ void TestPlateforme::initTestCase() {
         }
     }
     QVERIFY2(ecranX_ >= 0 && !mort_.isEmpty(), "aucun numéro d'écran X libre");
+
+    busMuet_ = Ecouter(dossier_.filePath(QStringLiteral("bus-muet")).toStdString(), false);
+    busAbstrait_ = Ecouter("velquin-essai-bus-" + std::to_string(::getpid()), true);
+    busVivant_ = Ecouter(dossier_.filePath(QStringLiteral("bus-vivant")).toStdString(), false);
+    QVERIFY(busMuet_ >= 0 && busAbstrait_ >= 0 && busVivant_ >= 0);
+    repondeur_ = std::thread([ecoute = busVivant_] {
+        for (int client; (client = ::accept(ecoute, nullptr, nullptr)) >= 0; ::close(client)) {
+            char lu[64];
+            static constexpr char reponse[] = "REJECTED EXTERNAL\r\n";
+            if (::read(client, lu, sizeof lu) > 0)
+                (void)!::write(client, reponse, sizeof reponse - 1);
+        }
+    });
 }
 
 void TestPlateforme::cleanupTestCase() {
     ::close(ecranX_);
     ::close(wayland_);
+    ::close(busMuet_);
+    ::close(busAbstrait_);
+    // accept() rend la main quand la prise est coupée.
+    ::shutdown(busVivant_, SHUT_RDWR);
+    if (repondeur_.joinable())
+        repondeur_.join();
+    ::close(busVivant_);
+}
+
+void TestPlateforme::busDeSession_data() {
+    QTest::addColumn<QString>("adresse"); // DOSSIER et PID remplacés
+    QTest::addColumn<bool>("muet");
+    // clang-format off
+    QTest::newRow("muet, par chemin")           << "unix:path=DOSSIER/bus-muet"                          << true;
+    QTest::newRow("muet, abstrait")             << "unix:abstract=velquin-essai-bus-PID"                 << true;
+    QTest::newRow("muet, avec guid")            << "unix:path=DOSSIER/bus-muet,guid=0123456789abcdef"    << true;
+    QTest::newRow("muet, chemin échappé")       << "unix:path=DOSSIER/bus%2dmuet"                        << true;
+    QTest::newRow("qui répond")                 << "unix:path=DOSSIER/bus-vivant"                        << false;
+    QTest::newRow("sans prise")                 << "unix:path=DOSSIER/nulle-part"                        << false;
+    QTest::newRow("sans prise, puis muet")      << "unix:path=DOSSIER/nulle-part;unix:path=DOSSIER/bus-muet" << true;
+    QTest::newRow("qui répond, puis muet")      << "unix:path=DOSSIER/bus-vivant;unix:path=DOSSIER/bus-muet" << false;
+    QTest::newRow("tcp : non sondé")            << "tcp:host=127.0.0.1,port=9"                           << false;
+    QTest::newRow("tmpdir : pas une adresse de client") << "unix:tmpdir=DOSSIER"                         << false;
+    QTest::newRow("vide")                       << ""                                                    << false;
+    QTest::newRow("illisible")                  << "n'importe quoi"                                      << false;
+    // clang-format on
+}
+
+void TestPlateforme::busDeSession() {
+    QFETCH(QString, adresse);
+    QFETCH(bool, muet);
+    adresse.replace(QStringLiteral("DOSSIER"), dossier_.path())
+        .replace(QStringLiteral("PID"), QString::number(::getpid()));
+    QCOMPARE(BusDeSessionMuet(adresse.toStdString(), 200), muet);
+}
+
+// Sans DBUS_SESSION_BUS_ADDRESS, libdbus prend la prise « bus » de XDG_RUNTIME_DIR.
+void TestPlateforme::adresseDuBus_data() {
+    QTest::addColumn<bool>("avecBus");
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("attendue");
+    // clang-format off
+    QTest::newRow("DBUS_SESSION_BUS_ADDRESS")        << true  << "unix:path=/a/b" << "/run/user/1" << "unix:path=/a/b";
+    QTest::newRow("DBUS_SESSION_BUS_ADDRESS vide")   << true  << ""               << "/run/user/1" << "";
+    QTest::newRow("celle de XDG_RUNTIME_DIR")        << false << ""               << "/run/user/1" << "unix:path=/run/user/1/bus";
+    QTest::newRow("XDG_RUNTIME_DIR échappé")         << false << ""               << "/t/a,b;c%d"  << "unix:path=/t/a%2cb%3bc%25d/bus";
+    QTest::newRow("ni l'un ni l'autre")              << false << ""               << ""            << "";
+    // clang-format on
+}
+
+void TestPlateforme::adresseDuBus() {
+    QFETCH(bool, avecBus);
+    QFETCH(QString, bus);
+    QFETCH(QString, dossier);
+    QFETCH(QString, attendue);
+    Environnement environnement;
+    environnement.Dossier = dossier.toStdString();
+    environnement.BusDeSession = bus.toStdString();
+    environnement.AvecBus = avecBus;
+    QCOMPARE(QString::fromStdString(AdresseBusDeSession(environnement)), attendue);
 }
 
 void TestPlateforme::choisir_data() {
@@ -126,9 +209,13 @@ void TestPlateforme::choisir() {
         commande.Transmises.push_back({"platform", "xcb"});
     if (!optionDisplay.isEmpty())
         commande.Transmises.push_back({"display", ecran(optionDisplay)});
-    const Environnement environnement{qtQpaPlatform.toStdString(), ecran(display),
+    const Environnement environnement{qtQpaPlatform.toStdString(),
+                                      ecran(display),
                                       waylandDisplay.toStdString(),
-                                      avecDossier ? dossier_.path().toStdString() : "", false};
+                                      avecDossier ? dossier_.path().toStdString() : "",
+                                      false,
+                                      {},
+                                      false};
     QCOMPARE(ChoisirPlateforme(commande, environnement), attendu);
 }
 
