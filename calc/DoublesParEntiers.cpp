@@ -59,7 +59,10 @@ double Diviser(const Entier& num, const Entier& den) {
         if (double_r > d || (double_r == d && (q & 1) != 0))
             ++q;
         // q tient en 53 bits (2^53 au plus) : exact en double ; ldexp donne l'infini au-delà.
-        return std::ldexp(q.convert_to<double>(), static_cast<int>(-k));
+        // Par un entier de 64 bits : le convert_to<double> de Boost passe, sur des limbes de
+        // 32 bits (wasm), par un ldexp en long double que l'emscripten de Debian 13 ne lie pas.
+        const auto entier = q.convert_to<std::uint64_t>();
+        return std::ldexp(static_cast<double>(entier), static_cast<int>(-k));
     }
 }
 

@@ -144,7 +144,10 @@ std::optional<Exactes> EnRationnels(const Decimal& taux, const Decimal& mensuali
 }
 
 // La racine q-ième entière de a >= 2, arrondie en dessous, q >= 2 au plus le nombre de bits de
-// a : Newton par au-dessus, depuis une estimation en long double à 2^-50 près.
+// a : Newton par au-dessus, depuis une estimation en long double. Depuis tout x > 0, un pas
+// tombe sur la racine ou au-dessus (moyennes arithmétique et géométrique) : le premier est pris
+// tel quel, et l'estimation peut être sous la racine. Sous wasm, log2 et exp2 en long double
+// n'ont que la précision des doubles.
 Entier Racine(const Entier& a, unsigned q) {
     const unsigned bits = mp::msb(a);
     const unsigned decale = bits > 62 ? bits - 62 : 0;
@@ -158,8 +161,10 @@ Entier Racine(const Entier& a, unsigned q) {
         x = Entier(static_cast<std::uint64_t>(std::exp2(log2t - e))) << e;
         x += (x >> 50) + 2;
     }
+    const auto pas = [&](const Entier& v) { return ((q - 1) * v + a / mp::pow(v, q - 1)) / q; };
+    x = pas(x);
     for (;;) {
-        const Entier y = ((q - 1) * x + a / mp::pow(x, q - 1)) / q;
+        const Entier y = pas(x);
         if (y >= x)
             return x;
         x = y;

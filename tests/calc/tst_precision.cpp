@@ -50,9 +50,11 @@ std::string Attendu(const Reel& valeur) {
     if (arrondi >= Reel("1e24"))
         return std::string(Message::TropGrand);
     // Un entier : ses chiffres avant le point (la conversion en cpp_int de Boost 1.74 déborde
-    // sur zéro).
+    // sur zéro). Boost 1.74 écrit un point, 1.83 n'en écrit pas pour un entier.
     std::string chiffres = arrondi.str(0, std::ios_base::fixed);
-    chiffres.resize(chiffres.find('.'));
+    chiffres = chiffres.substr(0, chiffres.find('.'));
+    REQUIRE(!chiffres.empty());
+    REQUIRE(chiffres.find_first_not_of("0123456789") == std::string::npos);
     return Ecrire(valeur < 0, chiffres);
 }
 
@@ -294,6 +296,8 @@ TEST_CASE("lignes choisies") {
         Ligne{"demi dans un produit", {"0", "1000,0125", "5", "Mois"}},
         Ligne{"demi exact à 1200 %", {"1200", "0,001", "1", "Mois"}},
         Ligne{"demi d'une puissance fractionnaire", {"3600", "6,003", "0,5", "Mois"}},
+        Ligne{"demi d'une racine de 54 bits", {"252,000000000003432000000000002028", "2310,001155000004160002080000001690000845", "0,5", "Mois"}},
+        Ligne{"demi d'une racine de 60 bits", {"9718800,000000001274400000000000041772", "8190004,095000001067900533950000034810017405", "0,5", "Mois"}},
         Ligne{"juste sous la limite", {"0", "999999999999999999999,9994", "1", "Mois"}},
         Ligne{"à la limite", {"0", "999999999999999999999,9995", "1", "Mois"}},
         Ligne{"capital juste sous la limite", {"-1", "1e18", "1000", "Mois"}},
