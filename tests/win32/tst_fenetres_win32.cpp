@@ -32,6 +32,16 @@ std::wstring Programme() {
     return chemin ? CheminWindows(chemin) : std::wstring();
 }
 
+// Les fenêtres de Velquin lues en pixels de l'écran : à un programme qui ne se dit pas sensible
+// à la densité de chaque écran, Wine 10 (comme Windows) rend leurs coordonnées ramenées à
+// 96 ppp. Wine 8 tient déjà tout programme pour sensible, et refuse qu'on le redise.
+bool LireEnPixelsDeLEcran() {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    return GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()) ==
+           DPI_AWARENESS_PER_MONITOR_AWARE;
+}
+const bool EnPixelsDeLEcran = LireEnPixelsDeLEcran();
+
 std::string Nom(std::string_view nom) {
     return std::string(nom);
 }
@@ -690,6 +700,7 @@ TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
     constexpr double Proportion = 140.0 / 149.0;
     const int ppp = DensiteDeLaSession();
     CAPTURE(ppp);
+    REQUIRE_MESSAGE(EnPixelsDeLEcran, "l'essai ne lit pas les fenêtres en pixels de l'écran");
     Ouverte o;
     const HWND about = o.OuvrirAPropos();
     REQUIRE(PremierPlan(about));
