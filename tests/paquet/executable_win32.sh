@@ -6,7 +6,10 @@
 
 # executable_win32.sh VELQUIN.EXE OBJDUMP
 # velquin.exe tel que Windows le chargera : programme graphique, ASLR (haute entropie comprise)
-# et DEP, aucune DLL hors de celles que Windows fournit, le manifeste et la fiche de version.
+# et DEP, aucune DLL hors de celles que Windows fournit, le manifeste et la fiche de version. Et
+# ce qui pèserait sur chaque démarrage sous Wine : comctl32 chargée dès le lancement (importée,
+# ou par les contrôles communs 6 du manifeste), près de 3 Mo ; des sections que Wine doit lire
+# en mémoire plutôt que projeter, faute d'être alignées sur les pages dans le fichier.
 set -eu
 exe=$1 objdump=$2
 
@@ -34,8 +37,11 @@ for dll in $dlls; do
 done
 
 grep -a -q '<dpiAwareness[^>]*>PerMonitorV2<' "$exe" || manque "manifeste sans PerMonitorV2"
-grep -a -q 'Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$exe" ||
-    manque "manifeste sans les contrôles communs 6"
+case " $(echo $dlls) " in *" COMCTL32 "*) manque "comctl32 importée au chargement" ;; esac
+grep -a -q 'Microsoft.Windows.Common-Controls' "$exe" &&
+    manque "manifeste aux contrôles communs, qui chargent comctl32 au premier contrôle"
+echo "$entete" | grep -q '^FileAlignment[[:space:]]*0*1000$' ||
+    manque "sections non alignées sur les pages dans le fichier"
 iconv -f UTF-16LE -t UTF-8 -c "$exe" | tr '\0' '\n' | grep -a -q '040C04B0' ||
     manque "pas de fiche de version 040C04B0"
 

@@ -32,8 +32,25 @@ std::wstring Programme() {
     return chemin ? CheminWindows(chemin) : std::wstring();
 }
 
+// Les fenêtres de Velquin lues en pixels de l'écran : à un programme qui ne se dit pas sensible
+// à la densité de chaque écran, Wine 10 (comme Windows) rend leurs coordonnées ramenées à
+// 96 ppp. Wine 8 tient déjà tout programme pour sensible, et refuse qu'on le redise.
+bool LireEnPixelsDeLEcran() {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    return GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()) ==
+           DPI_AWARENESS_PER_MONITOR_AWARE;
+}
+const bool EnPixelsDeLEcran = LireEnPixelsDeLEcran();
+
 std::string Nom(std::string_view nom) {
     return std::string(nom);
+}
+
+// La densité de l'écran de la session Wine : 96 ppp, ou celle à laquelle densite.sh l'a ouverte
+// (VELQUIN_PPP).
+int DensiteDeLaSession() {
+    const char* ppp = std::getenv("VELQUIN_PPP");
+    return ppp ? std::atoi(ppp) : 96;
 }
 
 // Velquin ouvert au premier plan, sa fenêtre principale trouvée.
@@ -124,7 +141,7 @@ bool AProposASur(HWND about, std::string_view nom) {
 template <std::size_t N, std::size_t M>
 void VerifierDisposition(HWND fenetre, const Fenetre<N, M>& table) {
     const int dpi = int(GetDpiForWindow(fenetre));
-    CHECK_MESSAGE(dpi == 96, "l'écran de Wine n'est pas à 96 points par pouce");
+    CHECK_MESSAGE(dpi == DensiteDeLaSession(), "la fenêtre n'est pas à la densité de l'écran");
     const auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, TwipsParPouce); };
     const auto proche = [](long mesure, int attendu) { return std::abs(mesure - attendu) <= 1; };
 
@@ -628,49 +645,6 @@ TEST_CASE("A Propos réduite revient à sa taille et devant au prochain appui") 
 
 namespace {
 
-// La densité que Wine, comme Windows, lit au lancement d'un programme ; remise à la fin.
-class Densite {
-public:
-    explicit Densite(DWORD ppp) {
-        for (std::size_t i = 0; i < Cles.size(); ++i) {
-            DWORD taille = sizeof avant_[i];
-            aAvant_[i] =
-                RegGetValueW(Cles[i].Racine, Cles[i].Chemin, L"LogPixels", RRF_RT_REG_DWORD,
-                             nullptr, &avant_[i], &taille) == ERROR_SUCCESS;
-            Ecrire(i, &ppp);
-        }
-    }
-    ~Densite() {
-        for (std::size_t i = 0; i < Cles.size(); ++i)
-            Ecrire(i, aAvant_[i] ? &avant_[i] : nullptr);
-    }
-    Densite(const Densite&) = delete;
-    Densite& operator=(const Densite&) = delete;
-
-private:
-    struct Cle {
-        HKEY Racine;
-        const wchar_t* Chemin;
-    };
-    static inline const std::array Cles{Cle{HKEY_CURRENT_USER, L"Control Panel\\Desktop"},
-                                        Cle{HKEY_CURRENT_CONFIG, L"Software\\Fonts"}};
-    std::array<DWORD, 2> avant_{};
-    std::array<bool, 2> aAvant_{};
-
-    static void Ecrire(std::size_t i, const DWORD* valeur) {
-        HKEY cle = nullptr;
-        if (RegCreateKeyExW(Cles[i].Racine, Cles[i].Chemin, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                            &cle, nullptr) != ERROR_SUCCESS)
-            return;
-        if (valeur)
-            RegSetValueExW(cle, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(valeur),
-                           sizeof *valeur);
-        else
-            RegDeleteValueW(cle, L"LogPixels");
-        RegCloseKey(cle);
-    }
-};
-
 // Le rectangle, dans la boîte, de ce qui diffère du fond : le fond est pris au coin bas droit,
 // que le billet, plus haut que large, laisse libre.
 RECT PeintDans(const RECT& ecran) {
@@ -719,36 +693,38 @@ RECT PeintDans(const RECT& ecran) {
 } // namespace
 
 TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
-    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp.
+    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp. La
+    // densité est celle de la session (densite.sh en ouvre une à 144 ppp) : sous Wine 10 comme
+    // sous Windows, celle d'un écran se fixe à l'ouverture de la session, et LogPixels changé en
+    // route ne change que celle du système, qu'une fenêtre sensible à son écran ne suit pas.
     constexpr double Proportion = 140.0 / 149.0;
-    for (const DWORD ppp : {96u, 144u}) {
-        SUBCASE(("à " + std::to_string(ppp) + " ppp").c_str()) {
-            const Densite densite(ppp);
-            Ouverte o;
-            const HWND about = o.OuvrirAPropos();
-            REQUIRE(PremierPlan(about));
-            Laisser(about);
-            const Controle& ligne = Ligne(DispositionAbout::Table.Controles, "Picture1");
-            RECT boite{};
-            GetWindowRect(ControleAbout(about, "Picture1"), &boite);
-            const int cote = boite.bottom - boite.top;
-            CAPTURE(cote);
-            REQUIRE_MESSAGE(std::abs(cote - MulDiv(ligne.Cadre.Hauteur, int(ppp), TwipsParPouce)) <=
-                                1,
-                            "la boîte du billet n'est pas à la densité demandée");
-            const RECT peint = PeintDans(boite);
-            CAPTURE(peint.left);
-            CAPTURE(peint.top);
-            CAPTURE(peint.right);
-            CAPTURE(peint.bottom);
-            CHECK(peint.left <= 1);
-            CHECK(peint.top <= 1);
-            // Toute la hauteur de la boîte, et la largeur qui garde les proportions : un billet
-            // rogné garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
-            CHECK(peint.bottom - peint.top >= cote - 2);
-            CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
-        }
-    }
+    const int ppp = DensiteDeLaSession();
+    CAPTURE(ppp);
+    REQUIRE_MESSAGE(EnPixelsDeLEcran, "l'essai ne lit pas les fenêtres en pixels de l'écran");
+    Ouverte o;
+    const HWND about = o.OuvrirAPropos();
+    REQUIRE(PremierPlan(about));
+    Laisser(about);
+    REQUIRE_MESSAGE(int(GetDpiForWindow(about)) == ppp,
+                    "A Propos n'est pas à la densité de l'écran");
+    const Controle& ligne = Ligne(DispositionAbout::Table.Controles, "Picture1");
+    RECT boite{};
+    GetWindowRect(ControleAbout(about, "Picture1"), &boite);
+    const int cote = boite.bottom - boite.top;
+    CAPTURE(cote);
+    REQUIRE_MESSAGE(std::abs(cote - MulDiv(ligne.Cadre.Hauteur, ppp, TwipsParPouce)) <= 1,
+                    "la boîte du billet n'est pas à la densité demandée");
+    const RECT peint = PeintDans(boite);
+    CAPTURE(peint.left);
+    CAPTURE(peint.top);
+    CAPTURE(peint.right);
+    CAPTURE(peint.bottom);
+    CHECK(peint.left <= 1);
+    CHECK(peint.top <= 1);
+    // Toute la hauteur de la boîte, et la largeur qui garde les proportions : un billet rogné
+    // garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
+    CHECK(peint.bottom - peint.top >= cote - 2);
+    CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
 }
 
 TEST_CASE("A Propos se ferme par Échap et par OK ; Form1 reste, et la suivante est neuve") {

@@ -5,9 +5,9 @@
 #include "win32/runtime/Accessibilite.h"
 
 #include "win32/runtime/ALaDemande.h"
+#include "win32/runtime/SousClasse.h"
 #include "win32/runtime/Texte.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 #include <string>
 
@@ -161,14 +161,13 @@ private:
     LONG references_ = 1;
 };
 
-constexpr UINT_PTR SousClasse = 0x56454C51; // « VELQ »
-// Les annotations du contrôle, que porte aussi sa sous-classe.
+constexpr const wchar_t* SousClasseLecteurs = L"VelquinLecteurs";
+// Les annotations du contrôle, que lit sa sous-classe.
 constexpr const wchar_t* Propriete = L"VelquinAnnotations";
 
-LRESULT CALLBACK Procedure(HWND controle, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                           DWORD_PTR donnee) {
-    auto* annotations = reinterpret_cast<Annotations*>(donnee);
-    if (message == WM_GETOBJECT && LONG(l) == OBJID_CLIENT) {
+LRESULT CALLBACK Procedure(HWND controle, UINT message, WPARAM w, LPARAM l) {
+    auto* annotations = static_cast<Annotations*>(GetPropW(controle, Propriete));
+    if (annotations && message == WM_GETOBJECT && LONG(l) == OBJID_CLIENT) {
         using Standard = HRESULT WINAPI(HWND, LONG, REFIID, void**);
         using Servir = LRESULT WINAPI(REFIID, WPARAM, LPUNKNOWN);
         static Standard* const standardDe = Oleacc<Standard>("CreateStdAccessibleObject");
@@ -184,11 +183,10 @@ LRESULT CALLBACK Procedure(HWND controle, UINT message, WPARAM w, LPARAM l, UINT
         }
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(controle, &Procedure, SousClasse);
         RemovePropW(controle, Propriete);
         delete annotations;
     }
-    return DefSubclassProc(controle, message, w, l);
+    return SousClasseSuivante(controle, SousClasseLecteurs, message, w, l);
 }
 
 // Les annotations du contrôle, créées à la première ; nullptr si la sous-classe manque.
@@ -200,8 +198,7 @@ Annotations* AnnotationsDe(HWND controle) {
         delete annotations;
         return nullptr;
     }
-    if (!SetWindowSubclass(controle, &Procedure, SousClasse,
-                           reinterpret_cast<DWORD_PTR>(annotations))) {
+    if (!PoserSousClasse(controle, SousClasseLecteurs, &Procedure)) {
         RemovePropW(controle, Propriete);
         delete annotations;
         return nullptr;

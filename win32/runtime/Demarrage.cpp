@@ -12,7 +12,6 @@
 #include "win32/runtime/Lien.h"
 #include "win32/runtime/Win32.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 #include <string>
 
@@ -32,8 +31,6 @@ int Demarrer(const Projet& projet, int etatInitial) {
 
     // Le lien mailto: et l'image du billet passent par COM.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const INITCOMMONCONTROLSEX controles{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controles);
     EnregistrerLien(IconeProgramme(32));
 
     projet.OuvrirFenetreDemarrage(etatInitial);

@@ -5,6 +5,8 @@
 #include "win32/runtime/Saisie.h"
 
 #include "forms/Saisie.h"
+#include "win32/runtime/ALaDemande.h"
+#include "win32/runtime/SousClasse.h"
 #include "win32/runtime/Texte.h"
 
 #include <commctrl.h>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr UINT_PTR Numero = 1;
+constexpr wchar_t SousClasseSaisie[] = L"VelquinSaisie";
 
 // Ce qu'un collage insérerait : une zone d'une ligne s'arrête à la première fin de ligne.
 std::size_t LongueurCollee(HWND zone) {
@@ -41,10 +43,25 @@ bool TropLongue(HWND zone, std::size_t ajout) {
 constexpr wchar_t ProprieteBulle[] = L"VelquinBulle";
 constexpr UINT_PTR MinuterieBulle = 0x5E15;
 
-// Ce que fait EM_SHOWBALLOONTIP, là où il ne fait rien (Wine) : une bulle suivie sous la zone.
+// Les classes des bulles, dans comctl32 chargée à la première bulle : le démarrage ne la charge
+// pas.
+bool ClassesDesBulles() {
+    using Initialiser = BOOL WINAPI(const INITCOMMONCONTROLSEX*);
+    static const bool pretes = [] {
+        auto* initialiser = ALaDemande<Initialiser>(L"comctl32.dll", "InitCommonControlsEx");
+        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+        return initialiser && initialiser(&classes);
+    }();
+    return pretes;
+}
+
+// Ce que fait EM_SHOWBALLOONTIP, là où il ne fait rien (Wine, les zones classiques) : une bulle
+// suivie sous la zone.
 void BulleASoi(HWND zone, const std::wstring& texte) {
     auto bulle = static_cast<HWND>(GetPropW(zone, ProprieteBulle));
     if (!bulle) {
+        if (!ClassesDesBulles())
+            return;
         bulle = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP, 0, 0, 0, 0,
                                 zone, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -87,7 +104,7 @@ void Prevenir(HWND zone) {
     MessageBeep(MB_OK);
 }
 
-LRESULT CALLBACK Garder(HWND zone, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK Garder(HWND zone, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_PASTE:
         if (TropLongue(zone, LongueurCollee(zone))) {
@@ -96,6 +113,11 @@ LRESULT CALLBACK Garder(HWND zone, UINT message, WPARAM w, LPARAM l, UINT_PTR, D
         }
         break;
     case WM_CHAR:
+        // Ctrl+A choisit tout le texte, ce que les zones classiques de user32 ne font pas.
+        if (w == 0x01) {
+            SendMessageW(zone, EM_SETSEL, 0, -1);
+            return 0;
+        }
         // Les caractères de contrôle (retour arrière, Ctrl+A…) n'ajoutent rien.
         if (w >= 0x20 && w != 0x7F && TropLongue(zone, 1)) {
             Prevenir(zone);
@@ -114,12 +136,11 @@ LRESULT CALLBACK Garder(HWND zone, UINT message, WPARAM w, LPARAM l, UINT_PTR, D
     case WM_NCDESTROY:
         if (auto bulle = static_cast<HWND>(RemovePropW(zone, ProprieteBulle)))
             DestroyWindow(bulle);
-        RemoveWindowSubclass(zone, &Garder, Numero);
         break;
     default:
         break;
     }
-    return DefSubclassProc(zone, message, w, l);
+    return SousClasseSuivante(zone, SousClasseSaisie, message, w, l);
 }
 
 } // namespace
@@ -128,5 +149,5 @@ void LimiterSaisie(HWND zone) {
     if (!zone)
         return;
     SendMessageW(zone, EM_SETLIMITTEXT, WPARAM(LongueurMaxSaisie), 0);
-    SetWindowSubclass(zone, &Garder, Numero, 0);
+    PoserSousClasse(zone, SousClasseSaisie, &Garder);
 }

@@ -8,5 +8,6 @@
 
 // Une zone de saisie qui prend jusqu'à LongueurMaxSaisie unités UTF-16 (Wine en prend 30 000
 // par défaut, Windows 32 767) ; au-delà, la frappe ou le collage est refusé, le texte reste et
-// la bulle de la zone dit MessageSaisieTropLongue. Rien pour nullptr.
+// la bulle de la zone dit MessageSaisieTropLongue. Ctrl+A y choisit tout le texte. Rien pour
+// nullptr.
 void LimiterSaisie(HWND zone);
