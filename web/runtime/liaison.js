@@ -51,7 +51,7 @@ Object.assign(globalThis, { VelquinStyler: VelquinStyler, VelquinPlace: VelquinP
 
 // La forme hébergée se garde hors ligne ; le fichier seul n'a pas de manifeste.
 if (document.querySelector('link[rel=manifest]') && 'serviceWorker' in navigator)
-  navigator.serviceWorker.register('sw.js');
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
 
 function VelquinRelier() {
   function $(id) { return document.getElementById(id); }
