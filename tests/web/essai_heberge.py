@@ -14,6 +14,7 @@ fichiers ensemble, et le cache d'une autre application du même hébergement res
 """
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -23,8 +24,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from essai_page import COUT, EMPRUNT, Echec, Page, egal, verifier  # noqa: E402
-from pilote import Chromium  # noqa: E402
+from essai_page import COUT, EMPRUNT, Echec, Page, egal, seulement_dejavu, verifier  # noqa: E402
+from pilote import Chromium, decoder_png  # noqa: E402
 
 POLITIQUE = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
 
@@ -107,6 +108,10 @@ def essai_installable(c, dossier):
         egal(erreurs, [], "erreurs d'installabilité")
         manifeste = c.envoyer("Page.getAppManifest")
         verifier(not manifeste.get("errors"), "manifeste : %s" % manifeste.get("errors"))
+        icone_masquable(dossier, json.loads(manifeste["data"]))
+        # Arial ou Liberation sur cette machine : la police de la page ne sert pas, et ne se
+        # télécharge pas, ni par la page ni par le service worker.
+        egal(c.evaluer(POLICE_PRISE), False, "police téléchargée")
     finally:
         hebergement.fermer()
     # Plus de serveur ni de réseau : tout vient du cache du service worker.
@@ -121,6 +126,52 @@ def essai_installable(c, dossier):
     finally:
         c.envoyer("Network.emulateNetworkConditions", offline=False, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
+
+
+POLICE_PRISE = """Promise.all([
+  performance.getEntriesByType('resource').some(function (e) {
+    return /VelquinSans/.test(e.name); }),
+  caches.keys().then(function (noms) { return Promise.all(noms.map(function (n) {
+    return caches.open(n).then(function (c) { return c.keys(); }); })); })
+    .then(function (l) { return [].concat.apply([], l).some(function (r) {
+      return /VelquinSans/.test(r.url); }); })
+]).then(function (v) { return v[0] || v[1]; })"""
+
+
+def icone_masquable(dossier, manifeste):
+    """Une icône « maskable » : opaque, et le dessin dans le disque central de 80 %."""
+    icones = [i for i in manifeste["icons"] if "maskable" in i.get("purpose", "").split()]
+    verifier(icones, "aucune icône masquable")
+    with open(os.path.join(dossier, icones[0]["src"]), "rb") as f:
+        largeur, hauteur, pixels = decoder_png(f.read(), alpha=True)
+    fond = pixels[0][0]
+    egal(fond[3], 255, "fond de l'icône masquable")
+    for y, ligne in enumerate(pixels):
+        for x, p in enumerate(ligne):
+            dehors = (x + 0.5 - largeur / 2) ** 2 + (y + 0.5 - hauteur / 2) ** 2 > \
+                (0.4 * largeur) ** 2
+            verifier(p[3] == 255, "icône masquable transparente en %d, %d" % (x, y))
+            verifier(not dehors or p == fond, "dessin hors de la zone sûre en %d, %d" % (x, y))
+
+
+def essai_sans_police(c, dossier):
+    """Sans Arial ni Liberation, la forme hébergée prend sa police et la peint."""
+    hebergement = Hebergement(dossier)
+    try:
+        p = Page(c, hebergement.url + "index.html", None)
+        p.ouvrir()
+        c.evaluer("document.fonts.ready.then(function () { return true; })")
+        egal(c.evaluer(POLICE_PRISE), True, "police téléchargée")
+        c.envoyer("DOM.enable")
+        c.envoyer("CSS.enable")
+        racine = c.envoyer("DOM.getDocument")["root"]["nodeId"]
+        noeud = c.envoyer("DOM.querySelector", nodeId=racine, selector="#Form1_Label2")
+        polices = c.envoyer("CSS.getPlatformFontsForNode", nodeId=noeud["nodeId"])
+        egal(sorted({f["familyName"] for f in polices["fonts"]}), ["Velquin Sans"],
+             "police peinte")
+        egal(c.evaluer("violations"), [], "violations de la politique")
+    finally:
+        hebergement.fermer()
 
 
 def reconstruire(dossier, generateur):
@@ -186,11 +237,15 @@ def main():
     def generateur(cible):
         return [sys.executable, empreinte, modele, cible, version]
     echecs = 0
-    for nom, essai in (("forme hébergée installable, hors ligne, sous la politique stricte",
-                        lambda c: essai_installable(c, dossier)),
-                       ("construction nouvelle en deux chargements",
-                        lambda c: essai_mise_a_jour(c, dossier, generateur))):
-        with Chromium() as c:
+    provisoire = tempfile.mkdtemp(prefix="velquin-polices-")
+    for nom, essai, environnement in (
+            ("forme hébergée installable, hors ligne, sous la politique stricte",
+             lambda c: essai_installable(c, dossier), None),
+            ("police prise et peinte là où elle sert", lambda c: essai_sans_police(c, dossier),
+             seulement_dejavu(provisoire)),
+            ("construction nouvelle en deux chargements",
+             lambda c: essai_mise_a_jour(c, dossier, generateur), None)):
+        with Chromium(environnement=environnement) as c:
             c.envoyer("Page.addScriptToEvaluateOnNewDocument", source=RELEVER)
             try:
                 essai(c)
@@ -199,6 +254,7 @@ def main():
                 echecs += 1
                 print("ÉCHEC   %s : %s ; violations : %s" % (
                     nom, e, c.evaluer("window.violations && violations.slice(0, 4)")))
+    shutil.rmtree(provisoire, ignore_errors=True)
     sys.exit(1 if echecs else 0)
 
 

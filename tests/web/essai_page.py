@@ -683,17 +683,23 @@ def police_minimale(url, tables):
             mesurer_vue(p, 24, nom + ", police de 24 au moins")
 
 
+def seulement_dejavu(dossier):
+    """L'environnement d'un chromium qui ne voit que DejaVu, comme un téléphone n'a que ses
+    polices : une configuration de fontconfig écrite dans dossier."""
+    conf = os.path.join(dossier, "fonts.conf")
+    with open(conf, "w") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu'
+                '</dir><cachedir>%s</cachedir><include ignore_missing="yes">'
+                '/etc/fonts/conf.d</include></fontconfig>\n' % dossier)
+    return {"FONTCONFIG_FILE": conf}
+
+
 def police_emportee(url, tables, largeurs):
     """Une machine qui n'a ni Arial ni Liberation, seulement DejaVu (comme un téléphone n'a que
     les siennes) : la page prend sa police, aux mêmes largeurs que Liberation Sans ou Arial, à
     un pixel près par texte. Sans aucune police du tout, chromium n'en charge aucune."""
     with tempfile.TemporaryDirectory() as dossier:
-        conf = os.path.join(dossier, "fonts.conf")
-        with open(conf, "w") as f:
-            f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu'
-                    '</dir><cachedir>%s</cachedir><include ignore_missing="yes">'
-                    '/etc/fonts/conf.d</include></fontconfig>\n' % dossier)
-        with Chromium(1400, 1000, {"FONTCONFIG_FILE": conf}) as c:
+        with Chromium(1400, 1000, seulement_dejavu(dossier)) as c:
             p = Page(c, url, tables)
             sans = largeurs_des_textes(p)
             c.envoyer("DOM.enable")

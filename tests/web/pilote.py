@@ -173,8 +173,9 @@ class Chromium:
         return base64.b64decode(r["data"])
 
 
-def decoder_png(donnees):
-    """(largeur, hauteur, lignes de (r, g, b)) d'un PNG 8 bits RGB ou RGBA non entrelacé."""
+def decoder_png(donnees, alpha=False):
+    """(largeur, hauteur, lignes de (r, g, b)) d'un PNG 8 bits RGB ou RGBA non entrelacé ;
+    (r, g, b, a) avec alpha."""
     assert donnees[:8] == b"\x89PNG\r\n\x1a\n"
     i, idat = 8, b""
     while i < len(donnees):
@@ -208,7 +209,11 @@ def decoder_png(donnees):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 cour[x] = (cour[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        lignes.append([tuple(cour[x * n:x * n + 3]) for x in range(largeur)])
+        if alpha:
+            lignes.append([tuple(cour[x * n:x * n + 3]) + ((cour[x * n + 3],) if n == 4 else
+                                                          (255,)) for x in range(largeur)])
+        else:
+            lignes.append([tuple(cour[x * n:x * n + 3]) for x in range(largeur)])
         prec = cour
     return largeur, hauteur, lignes
 
