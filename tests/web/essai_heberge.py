@@ -203,8 +203,10 @@ def essai_mise_a_jour(c, source, generateur):
             c.evaluer("caches.open('voisin').then(function (c) {"
                       "return c.put('voisin', new Response('à garder')); })")
             p = Page(c, hebergement.url + "index.html", None)
-            for _ in range(2):
-                p.ouvrir()
+            # Installé à la première visite ; la page chargée ensuite est la sienne.
+            p.ouvrir()
+            c.evaluer("navigator.serviceWorker.ready.then(function () { return true; })")
+            p.ouvrir()
             c.attendre("!!navigator.serviceWorker.controller", 15)
             egal(c.evaluer("caches.has('voisin')"), True, "le cache du voisin")
             reconstruire(dossier, generateur)
