@@ -109,7 +109,6 @@ void ChargerForm1() {
         .Attribut("aria-live", "polite")
         .Fermer("div");
     fenetre.Client.call<void>("insertAdjacentHTML", std::string("beforeend"), annonce.Html());
-    Disposer(Nom, Table);
 }
 
 EMSCRIPTEN_BINDINGS(form1) {

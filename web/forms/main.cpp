@@ -33,6 +33,8 @@ void Redisposer() {
 int main() {
     ChargerForm1();
     ChangerTheme();
+    // Après les couleurs, avant le focus : une seule disposition de la page au démarrage.
+    Disposer("Form1", DispositionForm1::Table);
     Focalisable("Form1", DispositionForm1::Table.Tabulation.front()).call<void>("focus");
 }
 

@@ -90,7 +90,12 @@ void Dessiner(std::span<const Controle> controles, std::size_t rang, std::string
     OuvrirElement(ligne, id, html);
     html.Attribut("class", ligne.Sorte == Genre::ListeUnites ? "controle liste" : "controle")
         .Attribut("data-genre", std::to_string(static_cast<int>(ligne.Sorte)));
-    // La place vient ensuite, de Disposer : la table ou l'empilement, selon l'écran.
+    // La place de la table ; Disposer l'empile ensuite si elle ne tient pas.
+    const RectanglePixels cadre = EnPixels(ligne.Cadre, PppReference);
+    html.Style("left", Px(cadre.Gauche))
+        .Style("top", Px(cadre.Haut))
+        .Style("width", Px(cadre.Largeur))
+        .Style("height", Px(cadre.Hauteur));
     if (ligne.Fonte)
         html.Style("font-family", FamilleCss(ligne.Fonte->Famille))
             .Style("font-size", TailleCss(ligne.Fonte->Points));
@@ -116,8 +121,8 @@ void Dessiner(std::span<const Controle> controles, std::size_t rang, std::string
 
 } // namespace
 
-FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, std::string_view role,
-                        std::span<const Controle> controles,
+FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, Taille client,
+                        std::string_view role, std::span<const Controle> controles,
                         std::span<const std::string_view> tabulation) {
     const std::string idTitre = Identifiant(nom, "Titre");
     const std::string idClient = Identifiant(nom, "Client");
@@ -129,7 +134,11 @@ FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, std::strin
     html.Ouvrir("div").Attribut("class", "legende");
     html.Ouvrir("img").Attribut("src", Image("icone")).Attribut("alt", "");
     html.Ouvrir("span", idTitre).Texte(titre).Fermer("span").Fermer("div");
-    html.Ouvrir("div", idClient).Attribut("class", "client");
+    const TaillePixels taille = EnPixels(client, PppReference);
+    html.Ouvrir("div", idClient)
+        .Attribut("class", "client")
+        .Style("width", Px(taille.Largeur))
+        .Style("height", Px(taille.Hauteur));
     for (const std::size_t rang : OrdreDuDocument(controles, tabulation))
         Dessiner(controles, rang, nom, DansLaTabulation(tabulation, controles[rang].Nom), html);
     html.Fermer("div").Fermer("section");
@@ -210,8 +219,10 @@ void Disposer(std::string_view nom, std::span<const Controle> controles, Taille 
                   val::global("VelquinAuDoigt")().as<bool>() ? CibleAuDoigt : CibleMinimale};
     DispositionChoisie d = ::Disposer(controles, client, tabulation, k);
     if (!d.Empilee) {
-        // La table telle quelle, à condition que chaque texte tienne dans sa boîte.
-        Appliquer(nom, controles, d, cadre, zone);
+        // La table telle quelle, à condition que chaque texte tienne dans sa boîte. La fenêtre
+        // naît à sa place de table : rien à y écrire tant qu'elle n'a pas été empilée.
+        if (cadre["classList"].call<bool>("contains", std::string("empilee")))
+            Appliquer(nom, controles, d, cadre, zone);
         k.Deborde = val::global("VelquinDeborde")(zone).as<bool>();
         if (!k.Deborde)
             return;

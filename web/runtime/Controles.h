@@ -12,18 +12,19 @@
 #include <span>
 #include <string_view>
 
-// Une fenêtre : un cadre (sa légende et l'icône) et sa zone cliente, ajoutés au bureau de la
-// page avec tous les contrôles de la table, que Disposer place ensuite.
+// Une fenêtre : un cadre (sa légende et l'icône) et sa zone cliente à la taille de la table,
+// ajoutés au bureau de la page avec tous les contrôles de la table, chacun à sa place de table ;
+// Disposer les empile ensuite si elle ne tient pas.
 struct FenetreWeb {
     emscripten::val Cadre, Client;
 };
-FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, std::string_view role,
-                        std::span<const Controle> controles,
+FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, Taille client,
+                        std::string_view role, std::span<const Controle> controles,
                         std::span<const std::string_view> tabulation);
 
 template <std::size_t N, std::size_t M>
 FenetreWeb CreerFenetre(std::string_view nom, const Fenetre<N, M>& table, std::string_view role) {
-    return CreerFenetre(nom, table.Titre, role, table.Controles, table.Tabulation);
+    return CreerFenetre(nom, table.Titre, table.Client, role, table.Controles, table.Tabulation);
 }
 
 // Les contrôles à leur place : la table telle quelle si elle tient dans la page, au texte de la
