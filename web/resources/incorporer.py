@@ -26,8 +26,10 @@ def uri(chemin):
     return "data:%s;base64,%s" % (MIME[chemin[chemin.rfind("."):]], donnees)
 
 
+# Le wasm demandé dès l'en-tête, en même temps que le script qui le compilera.
 HEBERGE = """<link rel="manifest" href="velquin.webmanifest">
-<link rel="apple-touch-icon" href="icone-192.png">"""
+<link rel="apple-touch-icon" href="icone-192.png">
+<link rel="preload" href="index.wasm" as="fetch" type="application/wasm" crossorigin>"""
 
 
 # Le fichier seul : son wasm, en base64 dans la page (assembler.py), décodé et compilé d'un coup
