@@ -7,7 +7,16 @@
 # Installe les paquets Debian qui manquent, et seulement eux.
 #   outils/dependances.sh          de quoi construire et lancer Velquin
 #   outils/dependances.sh --tests  en plus, de quoi lancer tous les tests
+#   outils/dependances.sh --phare  Lighthouse, de npm, dans build/npm (bench/phare_web.py)
 set -eu
+
+if [ "${1:-}" = "--phare" ]; then
+    sh "$0" --tests
+    dossier="$(cd "$(dirname "$0")/.." && pwd)/build/npm"
+    [ -x "$dossier/node_modules/.bin/lighthouse" ] && exit 0
+    mkdir -p "$dossier"
+    exec npm install --prefix "$dossier" --no-audit --no-fund lighthouse
+fi
 
 programme="cmake ninja-build g++ libboost-dev qt6-base-dev libfontconfig-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 dpkg-dev file"
 tests="doctest-dev xvfb xtrace qt6-gtk-platformtheme x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream appstream-compose faketime python3 binutils-mingw-w64-x86-64 xdotool clang libclang-rt-dev clang-tidy clang-format cppcheck locales libboost-dev reuse lintian devscripts mandoc man-db weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdg-utils g++-mingw-w64-x86-64-posix wine nsis emscripten nodejs chromium python3-websocket fonttools fonts-dejavu-core osslsigncode librsvg2-common git"
