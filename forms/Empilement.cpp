@@ -88,6 +88,7 @@ DispositionChoisie Disposer(std::span<const Controle> controles, Taille client,
                             std::span<const std::string_view> tabulation, const Contraintes& k) {
     const std::vector<std::size_t> ordre = OrdreDeLecture(controles, tabulation);
     DispositionChoisie d{false, client, {}};
+    d.Places.reserve(ordre.size());
     if (TableTient(controles, client, k)) {
         for (const std::size_t rang : ordre)
             d.Places.push_back({rang, controles[rang].Cadre, 0});
@@ -96,6 +97,7 @@ DispositionChoisie Disposer(std::span<const Controle> controles, Taille client,
     d.Empilee = true;
     const int place = std::max(k.Largeur - 2 * MargeEmpilee, 1);
     std::vector<Taille> minimum;
+    minimum.reserve(ordre.size());
     for (const std::size_t rang : ordre)
         minimum.push_back(Minimum(controles[rang], k, place));
     int haut = MargeEmpilee, ligne = 0;
