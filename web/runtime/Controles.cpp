@@ -133,7 +133,9 @@ FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, Taille cli
         .Attribut("aria-labelledby", idTitre);
     html.Ouvrir("div").Attribut("class", "legende");
     html.Ouvrir("img").Attribut("src", Image("icone")).Attribut("alt", "");
-    html.Ouvrir("span", idTitre).Texte(titre).Fermer("span").Fermer("div");
+    // Le titre de la fenêtre est le titre de la page ; celui d'un dialogue, un titre sous lui.
+    const std::string_view titreHtml = role == "dialog" ? "h2" : "h1";
+    html.Ouvrir(titreHtml, idTitre).Texte(titre).Fermer(titreHtml).Fermer("div");
     const TaillePixels taille = EnPixels(client, PppReference);
     html.Ouvrir("div", idClient)
         .Attribut("class", "client")
