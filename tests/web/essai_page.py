@@ -93,6 +93,14 @@ class Page:
     def ouverte(self, fenetre):
         return self.js("document.querySelectorAll('#%s').length" % fenetre)
 
+    def nom_accessible(self, selecteur):
+        """Le rôle et le nom que chromium donne aux lecteurs d'écran."""
+        racine = self.c.envoyer("DOM.getDocument")["root"]["nodeId"]
+        noeud = self.c.envoyer("DOM.querySelector", nodeId=racine, selector=selecteur)["nodeId"]
+        ax = self.c.envoyer("Accessibility.getPartialAXTree", nodeId=noeud,
+                            fetchRelatives=False)["nodes"][0]
+        return ax["role"]["value"], ax.get("name", {}).get("value")
+
     def cadre(self, id):
         return self.js("(function(){var r=document.getElementById('%s').getBoundingClientRect();"
                        "return [r.x, r.y, r.width, r.height];})()" % id)
@@ -138,8 +146,10 @@ def noms(p):
                 egal(nom, avant["texte"], "nom de " + id)
             else:
                 egal(nom, None, "nom de " + id)
-    egal(p.js("document.getElementById('Form1_Multi').getAttribute('aria-label')"),
-         "Unité de la durée", "nom de la liste des unités")
+    # Le nom que reçoit un lecteur d'écran, lu dans l'arbre d'accessibilité : celui du combobox
+    # même, pas d'une boîte autour de lui.
+    egal(p.nom_accessible("#Form1_Multi_Champ"), ("combobox", "Unité de la durée"),
+         "nom de la liste des unités")
     ids = p.js("Array.prototype.map.call(document.querySelectorAll('[id]'), e => e.id)")
     egal(len(ids), len(set(ids)), "identifiants uniques")
 
@@ -205,6 +215,13 @@ def unite_clavier(p):
     vides(p, "Mois choisi dans la liste ouverte")
     p.calculer()
     egal(p.resultats(), en_mois(), "20 mensualités par la liste")
+    # F4 l'ouvre et la ferme, comme au bureau.
+    p.js("document.getElementById('Form1_Multi_Champ').focus()")
+    p.c.touche("F4", vk=115)
+    egal(p.js("document.getElementById('Form1_Multi_Elements').hidden"), False, "F4 l'ouvre")
+    p.c.touche("F4", vk=115)
+    egal(p.js("document.getElementById('Form1_Multi_Elements').hidden"), True, "F4 la ferme")
+    egal(p.js("document.getElementById('Form1_Multi_Champ').value"), "Mois", "F4 ne choisit pas")
 
 
 def unite_souris(p):
@@ -234,6 +251,29 @@ def unite_souris(p):
     p.c.taper("Mois")
     p.calculer()
     egal(p.resultats(), en_mois(), "Mois tapé")
+
+
+def unite_doigt(p):
+    """Sur un écran tactile, un doigt sur le champ de l'unité ouvre la liste, un autre choisit."""
+    p.c.vue(390, 844, mobile=True, echelle=3)
+    p.c.doigt(True)
+    try:
+        p.ouvrir()
+        p.exemple()
+        p.calculer()
+        x, y, l, h = p.cadre("Form1_Multi_Champ")
+        p.c.toucher(x + l / 3, y + h / 2)
+        egal(p.js("document.getElementById('Form1_Multi_Elements').hidden"), False,
+             "liste ouverte du doigt")
+        x, y, l, h = p.cadre("Form1_Multi_Element1")
+        p.c.toucher(x + l / 2, y + h / 2)
+        egal(p.js("document.getElementById('Form1_Multi_Champ').value"), "Mois", "Mois du doigt")
+        egal(p.js("document.getElementById('Form1_Multi_Elements').hidden"), True,
+             "liste refermée")
+        p.calculer()
+        egal(p.resultats(), en_mois(), "20 mensualités au doigt")
+    finally:
+        p.c.doigt(False)
 
 
 def tabulation(p):
@@ -391,6 +431,171 @@ def telephone(p):
     egal(p.resultats(), (EMPRUNT, COUT), "l'exemple sur un téléphone")
 
 
+# Ce que la page montre, mesuré sur ce qui est peint : la taille rendue de chaque texte (sa police
+# fois les transformations), le texte rogné par une boîte qui ne le laisse pas déborder ou par
+# le bord de la vue, le défilement de côté et la taille des cibles.
+MESURER = """(function (cible) {
+  var vue = document.documentElement.clientWidth, m = {cote: 0, petits: [], reduits: [],
+      rognes: [], cibles: []};
+  m.cote = document.documentElement.scrollWidth - vue;
+  function nom(e) { return e.id || (e.parentElement && e.parentElement.id + ' > ' + e.tagName); }
+  function visible(e) {
+    return !e.closest('[hidden], .annonce') && e.getClientRects().length > 0;
+  }
+  // L'échelle d'un élément : le produit des transformations et des zooms de ses ancêtres.
+  function rendue(e) {
+    var echelle = 1;
+    for (var a = e; a; a = a.parentElement) {
+      var s = getComputedStyle(a);
+      if (s.transform && s.transform !== 'none') {
+        var t = new DOMMatrix(s.transform);
+        echelle *= Math.sqrt(t.a * t.a + t.b * t.b);
+      }
+      echelle *= parseFloat(s.zoom) || 1;
+    }
+    if (echelle < 0.999) m.reduits.push([nom(e), +echelle.toFixed(3)]);
+    var taille = parseFloat(getComputedStyle(e).fontSize) * echelle;
+    if (taille < 12 - 1e-3) m.petits.push([nom(e), +taille.toFixed(2)]);
+  }
+  var fenetres = document.querySelectorAll('.fenetre');
+  fenetres.forEach(function (f) {
+    var marcheur = document.createTreeWalker(f, NodeFilter.SHOW_TEXT), n;
+    while ((n = marcheur.nextNode())) {
+      var e = n.parentElement;
+      if (!n.textContent.trim() || !visible(e)) continue;
+      rendue(e);
+      var plage = document.createRange();
+      plage.selectNodeContents(n);
+      var morceaux = plage.getClientRects();
+      for (var a = e; a && a !== document.body; a = a.parentElement) {
+        var s = getComputedStyle(a), b = a.getBoundingClientRect();
+        var bord = a === document.documentElement;
+        if (s.overflowX === 'visible' && s.overflowY === 'visible') continue;
+        var g = b.left + a.clientLeft, h = b.top + a.clientTop;
+        for (var i = 0; i < morceaux.length; ++i) {
+          var t = morceaux[i];
+          if (t.left < g - 1 || t.right > g + a.clientWidth + 1 || t.top < h - 1 ||
+              t.bottom > h + a.clientHeight + 1) {
+            m.rognes.push([nom(e), n.textContent.trim().slice(0, 30), nom(a)]);
+            a = null;
+            break;
+          }
+        }
+        if (!a) break;
+      }
+      for (var j = 0; j < morceaux.length; ++j)
+        if (morceaux[j].left < -1 || morceaux[j].right > vue + 1) {
+          m.rognes.push([nom(e), n.textContent.trim().slice(0, 30), 'la vue']);
+          break;
+        }
+    }
+    // Le texte d'une entrée : tout entier dans sa boîte, en largeur et en hauteur.
+    f.querySelectorAll('input').forEach(function (e) {
+      if (!visible(e)) return;
+      rendue(e);
+      var taille = parseFloat(getComputedStyle(e).fontSize);
+      if (e.scrollWidth > e.clientWidth + 1 || e.clientHeight < taille * 1.1)
+        m.rognes.push([nom(e), e.value.slice(0, 30), 'sa boîte']);
+    });
+    f.querySelectorAll('input, button, a, li').forEach(function (e) {
+      if (!visible(e)) return;
+      var r = e.getBoundingClientRect();
+      if (r.width < cible - 0.01 || r.height < cible - 0.01)
+        m.cibles.push([nom(e), +r.width.toFixed(1), +r.height.toFixed(1)]);
+    });
+  });
+  return m;
+})(%d)"""
+
+# Les vues : (nom, largeur, hauteur, densité, mobile, tactile). Un zoom du navigateur est une vue
+# plus étroite à une densité plus forte.
+VUES = [("téléphone 360", 360, 800, 2, True, True),
+        ("téléphone 390", 390, 844, 3, True, True),
+        ("bureau 1280", 1280, 800, 1, False, False),
+        ("bureau 1280 au doigt", 1280, 800, 1, False, True),
+        ("bureau zoomé à 200 %", 640, 400, 2, False, False),
+        ("bureau zoomé à 400 %", 320, 200, 4, False, False),
+        ("320 pixels", 320, 640, 1, False, False),
+        ("2560 pixels", 2560, 1440, 1, False, False)]
+
+
+def mesurer_vue(p, cible, quoi):
+    """Les deux fenêtres ouvertes, l'exemple calculé, puis la liste des unités ouverte."""
+    p.exemple()
+    p.calculer()
+    p.cliquer("Form1_Command2")
+    mesures = [p.js(MESURER % cible)]
+    p.js("document.getElementById('Form1_Multi_Champ').focus()")
+    p.c.touche("ArrowDown", vk=40, modificateurs=1)
+    egal(p.js("document.getElementById('Form1_Multi_Elements').hidden"), False,
+         quoi + " : liste ouverte")
+    mesures.append(p.js(MESURER % cible))
+    p.c.echap()
+    m = {k: sum((x[k] for x in mesures[1:]), mesures[0][k]) if k != "cote" else
+         max(x[k] for x in mesures) for k in mesures[0]}
+    verifier(m["cote"] <= 0, "%s : %d pixels de défilement de côté" % (quoi, m["cote"]))
+    verifier(not m["reduits"], "%s : réduits %s" % (quoi, m["reduits"][:4]))
+    verifier(not m["petits"], "%s : texte de moins de 12 pixels %s" % (quoi, m["petits"][:4]))
+    verifier(not m["rognes"], "%s : texte rogné %s" % (quoi, m["rognes"][:4]))
+    verifier(not m["cibles"], "%s : cibles de moins de %d pixels %s" % (quoi, cible,
+                                                                       m["cibles"][:4]))
+
+
+def lisible(p):
+    for nom, largeur, hauteur, densite, mobile, tactile in VUES:
+        p.c.vue(largeur, hauteur, mobile=mobile, echelle=densite)
+        p.c.doigt(tactile)
+        p.ouvrir()
+        egal(p.js("matchMedia('(pointer: coarse)').matches"), tactile, nom + " : pointeur")
+        mesurer_vue(p, 44 if tactile else 24, nom)
+        # Là où elle tient, au texte de la table et à la souris, la fenêtre est sa table même.
+        if largeur >= 720 and not tactile:
+            client = p.cadre("Form1_Client")
+            egal([round(client[2]), round(client[3])], p.tables["Form1"]["client"],
+                 nom + " : zone client de la table")
+    p.c.doigt(False)
+
+
+def tabulation_empilee(p):
+    """Sur un téléphone, la tabulation reste celle de la table, et suit l'ordre de la vue."""
+    p.c.vue(360, 800, mobile=True, echelle=2)
+    p.ouvrir()
+    ordre = p.tables["Form1"]["tabulation"]
+    attendus = ["Form1_" + n + ("_Champ" if n == "Multi" else "") for n in ordre]
+    vus, hauts = [p.actif()], [p.cadre(p.actif())[1]]
+    for _ in attendus[1:]:
+        p.c.tab()
+        vus.append(p.actif())
+        hauts.append(p.js("document.activeElement.getBoundingClientRect().top + scrollY"))
+    egal(vus, attendus, "ordre de tabulation empilé")
+    egal(hauts, sorted(hauts), "la tabulation descend la page")
+    p.exemple()
+    p.calculer()
+    egal(p.resultats(), (EMPRUNT, COUT), "l'exemple empilé")
+
+
+# L'espacement du texte de WCAG (1.4.12), posé par-dessus la page comme un lecteur le ferait.
+ESPACEMENT = """(function () {
+  var s = document.createElement('style');
+  s.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;' +
+      ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+  document.head.appendChild(s);
+  return new Promise(function (r) {
+    var n = 0;
+    (function image() { if (++n > 4) r(true); else requestAnimationFrame(image); })();
+  });
+})()"""
+
+
+def espacement(p):
+    for nom, largeur, hauteur, densite, mobile in (("bureau 1280", 1280, 800, 1, False),
+                                                   ("téléphone 390", 390, 844, 3, True)):
+        p.c.vue(largeur, hauteur, mobile=mobile, echelle=densite)
+        p.ouvrir()
+        p.js(ESPACEMENT)
+        mesurer_vue(p, 24, nom + ", texte espacé")
+
+
 def mesurer_contraste(p, sombre):
     """Le texte de chaque contrôle sur son fond, et l'anneau de focus, lus sur les pixels."""
     p.c.sombre(sombre)
@@ -461,17 +666,40 @@ def largeurs_des_textes(p):
     return largeurs
 
 
+def police_minimale(url, tables):
+    """Une taille minimale de police de 24 pixels, réglée dans le navigateur : aucun texte rogné,
+    au bureau comme sur un téléphone."""
+    with Chromium(1280, 800, preferences={"webkit": {"webprefs": {
+            "minimum_font_size": 24, "minimum_logical_font_size": 24}}}) as c:
+        p = Page(c, url, tables)
+        for nom, largeur, hauteur, densite, mobile in (("bureau 1280", 1280, 800, 1, False),
+                                                       ("téléphone 390", 390, 844, 3, True),
+                                                       ("bureau zoomé à 200 %", 640, 400, 2,
+                                                        False)):
+            c.vue(largeur, hauteur, mobile=mobile, echelle=densite)
+            p.ouvrir()
+            egal(p.js("getComputedStyle(document.getElementById('Form1_Label2')).fontSize"),
+                 "24px", nom + " : taille minimale")
+            mesurer_vue(p, 24, nom + ", police de 24 au moins")
+
+
+def seulement_dejavu(dossier):
+    """L'environnement d'un chromium qui ne voit que DejaVu, comme un téléphone n'a que ses
+    polices : une configuration de fontconfig écrite dans dossier."""
+    conf = os.path.join(dossier, "fonts.conf")
+    with open(conf, "w") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu'
+                '</dir><cachedir>%s</cachedir><include ignore_missing="yes">'
+                '/etc/fonts/conf.d</include></fontconfig>\n' % dossier)
+    return {"FONTCONFIG_FILE": conf}
+
+
 def police_emportee(url, tables, largeurs):
     """Une machine qui n'a ni Arial ni Liberation, seulement DejaVu (comme un téléphone n'a que
     les siennes) : la page prend sa police, aux mêmes largeurs que Liberation Sans ou Arial, à
     un pixel près par texte. Sans aucune police du tout, chromium n'en charge aucune."""
     with tempfile.TemporaryDirectory() as dossier:
-        conf = os.path.join(dossier, "fonts.conf")
-        with open(conf, "w") as f:
-            f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu'
-                    '</dir><cachedir>%s</cachedir><include ignore_missing="yes">'
-                    '/etc/fonts/conf.d</include></fontconfig>\n' % dossier)
-        with Chromium(1400, 1000, {"FONTCONFIG_FILE": conf}) as c:
+        with Chromium(1400, 1000, seulement_dejavu(dossier)) as c:
             p = Page(c, url, tables)
             sans = largeurs_des_textes(p)
             c.envoyer("DOM.enable")
@@ -487,8 +715,9 @@ def police_emportee(url, tables, largeurs):
                              id, sans[id], largeur))
 
 
-CAS = [disposition, noms, exemple, effacement, unite_clavier, unite_souris, tabulation, entree,
-       a_propos, lien, annonce, collage, ambigu, contraste_clair, contraste_sombre, telephone]
+CAS = [disposition, noms, exemple, effacement, unite_clavier, unite_souris, unite_doigt,
+       tabulation, entree, a_propos, lien, annonce, collage, ambigu, contraste_clair,
+       contraste_sombre, telephone, lisible, tabulation_empilee, espacement]
 
 
 def main():
@@ -515,6 +744,13 @@ def main():
                 print("ÉCHEC   %s : %s" % (cas.__name__, e))
         if not choisis or "police_emportee" in choisis:
             largeurs = largeurs_des_textes(p)
+    if not choisis or "police_minimale" in choisis:
+        try:
+            police_minimale(url, tables)
+            print("ok      police_minimale")
+        except Echec as e:
+            echecs += 1
+            print("ÉCHEC   police_minimale : %s" % e)
     if not choisis or "police_emportee" in choisis:
         try:
             police_emportee(url, tables, largeurs)

@@ -20,8 +20,14 @@ import websocket
 
 
 class Chromium:
-    def __init__(self, largeur=1024, hauteur=768, environnement=None):
+    def __init__(self, largeur=1024, hauteur=768, environnement=None, preferences=None):
+        """preferences : celles du profil, écrites avant le lancement (une taille minimale de
+        police : {"webkit": {"webprefs": {"minimum_font_size": 24}}})."""
         self.dossier = tempfile.mkdtemp(prefix="velquin-chromium-")
+        if preferences:
+            os.makedirs(os.path.join(self.dossier, "Default"))
+            with open(os.path.join(self.dossier, "Default", "Preferences"), "w") as f:
+                json.dump(preferences, f)
         options = ["--headless", "--disable-gpu", "--no-first-run",
                    "--disable-background-networking", "--disable-component-update",
                    "--disable-sync", "--user-data-dir=" + self.dossier,
@@ -99,6 +105,9 @@ class Chromium:
         self.envoyer("Page.navigate", url=url)
         self.attendre("document.readyState === 'complete' && document.body && "
                       "document.body.dataset.pret === '1'")
+        # Deux images de plus : la page s'est redisposée à la taille de la vue.
+        self.evaluer("new Promise(function (r) { requestAnimationFrame(function () {"
+                     "requestAnimationFrame(function () { r(true); }); }); })")
 
     def touche(self, cle, code=None, vk=0, texte=None, modificateurs=0):
         params = dict(key=cle, code=code or cle, windowsVirtualKeyCode=vk,
@@ -145,6 +154,15 @@ class Chromium:
         self.envoyer("Emulation.setDeviceMetricsOverride", width=largeur, height=hauteur,
                      deviceScaleFactor=echelle, mobile=mobile)
 
+    def doigt(self, oui):
+        """Un écran tactile : le pointeur devient grossier (pointer: coarse)."""
+        self.envoyer("Emulation.setTouchEmulationEnabled", enabled=oui, maxTouchPoints=5)
+
+    def toucher(self, x, y):
+        for genre in ("touchStart", "touchEnd"):
+            self.envoyer("Input.dispatchTouchEvent", type=genre,
+                         touchPoints=[dict(x=x, y=y)] if genre == "touchStart" else [])
+
     def capture(self, cadre=None):
         """La vue, ou le seul cadre (x, y, largeur, hauteur) en pixels CSS."""
         options = {}
@@ -155,8 +173,9 @@ class Chromium:
         return base64.b64decode(r["data"])
 
 
-def decoder_png(donnees):
-    """(largeur, hauteur, lignes de (r, g, b)) d'un PNG 8 bits RGB ou RGBA non entrelacé."""
+def decoder_png(donnees, alpha=False):
+    """(largeur, hauteur, lignes de (r, g, b)) d'un PNG 8 bits RGB ou RGBA non entrelacé ;
+    (r, g, b, a) avec alpha."""
     assert donnees[:8] == b"\x89PNG\r\n\x1a\n"
     i, idat = 8, b""
     while i < len(donnees):
@@ -190,7 +209,11 @@ def decoder_png(donnees):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 cour[x] = (cour[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        lignes.append([tuple(cour[x * n:x * n + 3]) for x in range(largeur)])
+        if alpha:
+            lignes.append([tuple(cour[x * n:x * n + 3]) + ((cour[x * n + 3],) if n == 4 else
+                                                          (255,)) for x in range(largeur)])
+        else:
+            lignes.append([tuple(cour[x * n:x * n + 3]) for x in range(largeur)])
         prec = cour
     return largeur, hauteur, lignes
 

@@ -5,6 +5,7 @@
 // Le HTML que l'aile web écrit pour une fenêtre, et l'ordre de ses contrôles dans la page.
 #include "forms/DispositionAbout.h"
 #include "forms/DispositionForm1.h"
+#include "forms/Empilement.h"
 #include "web/runtime/Balises.h"
 #include "web/runtime/Rangement.h"
 
@@ -58,7 +59,7 @@ TEST_CASE("les balises : attributs puis style dans l'ouverture, contenu, fin") {
             .Style("font-family", "\"Arial\"")
             .Texte("Taux du marché en % l'an")
             .Fermer("div");
-        CHECK(html.Html() == "<div id=\"Form1_Label2\" class=\"controle\" style=\"left: 16px; "
+        CHECK(html.Html() == "<div id=\"Form1_Label2\" class=\"controle\" data-style=\"left: 16px; "
                              "font-family: &quot;Arial&quot;; \">Taux du marché en % "
                              "l&#39;an</div>");
     }
@@ -67,7 +68,7 @@ TEST_CASE("les balises : attributs puis style dans l'ouverture, contenu, fin") {
         html.Ouvrir("div").Ouvrir("input", "a").Style("top", "1px").Attribut("value", "");
         html.Ouvrir("span").Texte("x").Fermer("span").Fermer("div");
         CHECK(html.Html() ==
-              "<div><input id=\"a\" value=\"\" style=\"top: 1px; \"><span>x</span></div>");
+              "<div><input id=\"a\" value=\"\" data-style=\"top: 1px; \"><span>x</span></div>");
     }
     SUBCASE("sans identifiant ni contenu") {
         Balises html;
@@ -126,4 +127,11 @@ TEST_CASE("l'ordre du document suit la tabulation, chaque zone derrière son ét
             noms.push_back(table[rang].Nom);
         CHECK(noms == std::vector<std::string_view>{"Text2", "Label1", "Text1"});
     }
+}
+
+TEST_CASE("empilée, la page se lit dans l'ordre de son document : la tabulation suit la vue") {
+    CHECK(OrdreDuDocument(DispositionForm1::Table.Controles, DispositionForm1::Table.Tabulation) ==
+          OrdreDeLecture(DispositionForm1::Table.Controles, DispositionForm1::Table.Tabulation));
+    CHECK(OrdreDuDocument(DispositionAbout::Table.Controles, DispositionAbout::Table.Tabulation) ==
+          OrdreDeLecture(DispositionAbout::Table.Controles, DispositionAbout::Table.Tabulation));
 }

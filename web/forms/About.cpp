@@ -39,7 +39,7 @@ void OuvrirAPropos() {
     lien.set("href", LienCourriel(AdresseContact));
     lien.set("draggable", false);
     RetoucherTextes(Table.Controles, Nom);
-    val::global("VelquinAjuster")();
+    Disposer(Nom, Table);
     Focalisable(Nom, Table.Tabulation.front()).call<void>("focus");
 }
 
@@ -50,7 +50,6 @@ void FermerAPropos() {
     // Le focus revient au bouton qui l'a ouverte plutôt que de se perdre dans la page.
     val ouvrir = Trouver("Form1_Command2");
     ouverte.call<void>("remove");
-    val::global("VelquinAjuster")();
     if (!ouvrir.isNull())
         ouvrir.call<void>("focus");
 }

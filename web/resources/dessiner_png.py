@@ -7,7 +7,10 @@
 """L'icône du programme en PNG à une taille donnée, depuis le dessin de
 resources/dessiner_icone.py (XPM), sans autre bibliothèque que zlib.
 
-  dessiner_png.py resources/dessiner_icone.py TAILLE sortie.png
+  dessiner_png.py resources/dessiner_icone.py TAILLE sortie.png [masquable]
+
+Masquable (purpose « maskable » du manifeste) : le dessin réduit à la zone sûre, le disque
+central de 80 % que tout masque laisse voir, sur un fond opaque à la couleur du manifeste.
 """
 import struct
 import subprocess
@@ -42,12 +45,32 @@ def png(largeur, hauteur, pixels):
             + morceau(b"IDAT", zlib.compress(brut, 9)) + morceau(b"IEND", b""))
 
 
+FOND = (0xEF, 0xEF, 0xEF, 255)
+
+
+def masquable(taille, dessin):
+    """Le dessin carré centré dans un disque de 80 % : son côté au plus 0,8 / racine de 2."""
+    cote = len(dessin)
+    marge = (taille - cote) // 2
+    pixels = [[FOND] * taille for _ in range(taille)]
+    for y, ligne in enumerate(dessin):
+        for x, p in enumerate(ligne):
+            if p[3]:
+                pixels[marge + y][marge + x] = p
+    return taille, taille, pixels
+
+
 def main():
     dessin, taille, sortie = sys.argv[1:4]
-    xpm = subprocess.run([sys.executable, dessin, taille], check=True, capture_output=True,
+    masque = len(sys.argv) > 4 and sys.argv[4] == "masquable"
+    cote = int(int(taille) * 0.8 / 2 ** 0.5) if masque else int(taille)
+    xpm = subprocess.run([sys.executable, dessin, str(cote)], check=True, capture_output=True,
                          text=True).stdout
+    image = lire_xpm(xpm)
+    if masque:
+        image = masquable(int(taille), image[2])
     with open(sortie, "wb") as f:
-        f.write(png(*lire_xpm(xpm)))
+        f.write(png(*image))
 
 
 main()

@@ -4,12 +4,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""La coquille de la page, ses images et sa police incorporées en URI data: (un seul fichier,
-qui s'ouvre hors ligne), et pour la forme hébergée le manifeste et le service worker.
+"""La coquille de la page et sa feuille de style. Pour le fichier seul, tout dedans : la feuille,
+ses images et sa police en URI data: (il s'ouvre hors ligne). Pour la forme hébergée, rien en
+ligne, que la politique de sécurité stricte laisse passer : la feuille, les images et la police
+sont des fichiers à côté (la police n'est alors chargée que là où elle sert), et le manifeste.
 
-  incorporer.py coquille.html sortie.html police.ttf billet.png icone.png [heberge]
+  incorporer.py coquille.html velquin.css sortie.html police.ttf billet.png icone.png page
+  incorporer.py coquille.html velquin.css sortie.html police.ttf billet.png icone.png heberge \
+      feuille.css
 """
 import base64
+import os
 import sys
 
 MIME = {".ttf": "font/ttf", ".png": "image/png"}
@@ -21,9 +26,10 @@ def uri(chemin):
     return "data:%s;base64,%s" % (MIME[chemin[chemin.rfind("."):]], donnees)
 
 
+# Le wasm demandé dès l'en-tête, en même temps que le script qui le compilera.
 HEBERGE = """<link rel="manifest" href="velquin.webmanifest">
 <link rel="apple-touch-icon" href="icone-192.png">
-<script>if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');</script>"""
+<link rel="preload" href="index.wasm" as="fetch" type="application/wasm" crossorigin>"""
 
 
 # Le fichier seul : son wasm, en base64 dans la page (assembler.py), décodé et compilé d'un coup
@@ -46,12 +52,25 @@ var Module = { instantiateWasm: function (imports, recevoir) {
 
 
 def main():
-    coquille, sortie, police, billet, icone = sys.argv[1:6]
-    heberge = len(sys.argv) > 6 and sys.argv[6] == "heberge"
+    coquille, feuille, sortie, police, billet, icone, forme = sys.argv[1:8]
+    heberge = forme == "heberge"
     with open(coquille, encoding="utf-8") as f:
         texte = f.read()
-    texte = (texte.replace("@POLICE@", uri(police)).replace("@BILLET@", uri(billet))
-             .replace("@ICONE@", uri(icone)).replace("@HEBERGE@", HEBERGE if heberge else "")
+    with open(feuille, encoding="utf-8") as f:
+        css = f.read()
+    if heberge:
+        noms = {p: os.path.basename(p) for p in (police, billet, icone)}
+        noms[icone] = "icone-32.png"
+        css = css.replace("@POLICE@", noms[police]).replace("@ICONE@", noms[icone])
+        with open(sys.argv[8], "w", encoding="utf-8") as f:
+            f.write(css)
+        style = '<link rel="stylesheet" href="velquin.css">'
+    else:
+        noms = {p: uri(p) for p in (police, billet, icone)}
+        css = css.replace("@POLICE@", noms[police]).replace("@ICONE@", noms[icone])
+        style = "<style>\n%s</style>" % css
+    texte = (texte.replace("@STYLE@", style).replace("@BILLET@", noms[billet])
+             .replace("@ICONE@", noms[icone]).replace("@HEBERGE@", HEBERGE if heberge else "")
              .replace("@INSTANCIATION@", "" if heberge else INSTANCIATION))
     with open(sortie, "w", encoding="utf-8") as f:
         f.write(texte)

@@ -35,7 +35,7 @@ void Balises::FinirOuverture() {
     if (!ouverte_)
         return;
     if (!style_.empty())
-        Attribut("style", style_);
+        Attribut("data-style", style_);
     style_.clear();
     html_ += '>';
     ouverte_ = false;

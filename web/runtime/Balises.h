@@ -9,7 +9,8 @@
 
 // Un morceau de HTML écrit d'un trait, donné ensuite à la page en un seul appel : une fenêtre
 // entière coûte un passage vers le navigateur au lieu de centaines. Textes et valeurs
-// d'attributs échappés.
+// d'attributs échappés. Le style va dans data-style, que la page pose ensuite par le CSSOM
+// (VelquinStyler) : un attribut style serait refusé sous une politique de sécurité stricte.
 class Balises {
 public:
     // Une balise ouverte : ses attributs et son style suivent, jusqu'au contenu ou à la fin.

@@ -10,10 +10,11 @@
 
 using emscripten::val;
 
-void EcrireListe(const std::string& id, bool focalisable, Balises& html) {
+void EcrireListe(const std::string& id, std::string_view nom, bool focalisable, Balises& html) {
     html.Ouvrir("input", id + "_Champ")
         .Attribut("type", "text")
         .Attribut("role", "combobox")
+        .Attribut("aria-label", nom)
         .Attribut("aria-expanded", "false")
         .Attribut("aria-controls", id + "_Elements")
         .Attribut("aria-autocomplete", "none")

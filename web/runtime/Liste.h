@@ -12,6 +12,7 @@
 // La liste des unités : un champ éditable, un bouton qui ouvre la liste, et la liste (rôle
 // listbox), écrits dans sa boîte. Choisir un élément, à la souris ou au clavier, appelle le
 // gestionnaire de choix ; taper dans le champ, celui de changement (web/runtime/liaison.js
-// relie les événements). Le champ prend le focus, dans la tabulation ou non.
-void EcrireListe(const std::string& id, bool focalisable, Balises& html);
+// relie les événements). Le champ prend le focus, dans la tabulation ou non, et porte le nom de
+// la liste.
+void EcrireListe(const std::string& id, std::string_view nom, bool focalisable, Balises& html);
 void AjouterElement(std::string_view id, std::string_view texte);

@@ -32,7 +32,7 @@ val Message(val& zone) {
     message = Creer("div", id);
     message["classList"].call<void>("add", std::string("message-saisie"));
     Attribut(message, "role", "alert");
-    Style(message, "left", zone["style"]["left"].as<std::string>());
+    Style(message, "left", Px(zone["offsetLeft"].as<int>()));
     Style(message, "top", Px(zone["offsetTop"].as<int>() + zone["offsetHeight"].as<int>() + 2));
     message.set("textContent", std::string(MessageSaisieTropLongue));
     zone["parentElement"].call<void>("appendChild", message);

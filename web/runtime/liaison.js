@@ -5,19 +5,53 @@
 // Relie les événements de la page aux gestionnaires de l'aile (web/forms), sous leurs noms,
 // une fois main passé : la fenêtre est dessinée, le focus donné.
 
-// Chaque fenêtre tient dans la largeur de la vue, réduite d'un bloc, sa disposition intacte.
-function VelquinAjuster() {
-  var bureau = document.getElementById('bureau');
-  var style = getComputedStyle(bureau);
-  var place = bureau.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  bureau.querySelectorAll('.fenetre').forEach(function (f) {
-    var largeur = f.offsetWidth, hauteur = f.offsetHeight;
-    var echelle = Math.min(1, place / largeur);
-    f.style.transform = echelle < 1 ? 'scale(' + echelle + ')' : '';
-    f.style.marginRight = echelle < 1 ? (largeur * (echelle - 1)) + 'px' : '';
-    f.style.marginBottom = echelle < 1 ? (hauteur * (echelle - 1)) + 'px' : '';
+// Ce que l'aile demande à la page pour disposer ses fenêtres (web/runtime/Controles.cpp) :
+// des déclarations, prêtes dès le début du script, où main peut déjà tourner (le fichier seul).
+
+// Le style écrit dans data-style, posé par le CSSOM : permis sous une politique stricte.
+function VelquinStyler(racine) {
+  racine.querySelectorAll('[data-style]').forEach(function (e) {
+    e.style.cssText = e.getAttribute('data-style');
+    e.removeAttribute('data-style');
   });
 }
+
+// La largeur qu'a la zone cliente d'une fenêtre, en pixels CSS entiers : celle du bureau, moins
+// le bord d'un pixel de chaque côté de la fenêtre.
+function VelquinPlace() {
+  var bureau = document.getElementById('bureau'), style = getComputedStyle(bureau);
+  var place = bureau.getBoundingClientRect().width - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight) - 2;
+  return Math.max(0, Math.floor(place));
+}
+
+// La taille du texte de l'élément, en millièmes de celle que la table lui donne : une taille
+// minimale du navigateur ou un zoom du texte seul l'agrandit.
+function VelquinTexte(element, points) {
+  return Math.round(parseFloat(getComputedStyle(element).fontSize) / (points * 96 / 72) * 1000);
+}
+
+function VelquinAuDoigt() {
+  return matchMedia('(pointer: coarse)').matches;
+}
+
+// Vrai si un texte sort de sa boîte de plus d'un pixel (une police plus haute, l'espacement).
+function VelquinDeborde(client) {
+  return Array.prototype.some.call(
+    client.querySelectorAll('div.controle:not(.liste), button.controle, a.controle'),
+    function (e) {
+      return e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1;
+    });
+}
+
+// Nommées ici, l'optimiseur d'emscripten les garde : rien d'autre ne les appelle dans ce script.
+Object.assign(globalThis, { VelquinStyler: VelquinStyler, VelquinPlace: VelquinPlace,
+                            VelquinTexte: VelquinTexte, VelquinAuDoigt: VelquinAuDoigt,
+                            VelquinDeborde: VelquinDeborde });
+
+// La forme hébergée se garde hors ligne ; le fichier seul n'a pas de manifeste.
+if (document.querySelector('link[rel=manifest]') && 'serviceWorker' in navigator)
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
 
 function VelquinRelier() {
   function $(id) { return document.getElementById(id); }
@@ -59,6 +93,13 @@ function VelquinRelier() {
       Module.Multi_Click(options[i].textContent);
     }
     champ.addEventListener('input', function () { Module.Multi_Change(champ.value); });
+    // Un doigt sur le champ ouvre la liste ; la souris y place le curseur, comme au bureau.
+    var pointeur = '';
+    champ.addEventListener('pointerdown', function (e) { pointeur = e.pointerType; });
+    champ.addEventListener('click', function () {
+      if (pointeur === 'touch' || pointeur === 'pen') montrer(liste.hidden);
+      pointeur = '';
+    });
     champ.addEventListener('blur', function () { montrer(false); });
     ouvrir.addEventListener('mousedown', function (e) {
       e.preventDefault();
@@ -72,7 +113,7 @@ function VelquinRelier() {
     });
     champ.addEventListener('keydown', function (e) {
       var ouverte = !liste.hidden;
-      if (e.key === 'ArrowDown' && e.altKey) {
+      if ((e.key === 'ArrowDown' && e.altKey) || (e.key === 'F4' && !e.altKey)) {
         e.preventDefault();
         montrer(!ouverte);
       } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
@@ -105,8 +146,30 @@ function VelquinRelier() {
   matchMedia('(prefers-color-scheme: dark)').addEventListener('change', function () {
     Module.ChangerTheme();
   });
-  addEventListener('resize', VelquinAjuster);
-  VelquinAjuster();
+  // Une autre largeur (l'écran, le zoom, une barre de défilement), une police arrivée, un autre
+  // pointeur : les fenêtres se redisposent, une fois par image.
+  var attente = 0, largeur = -1;
+  function redisposer() {
+    if (attente) return;
+    attente = requestAnimationFrame(function () {
+      attente = 0;
+      Module.Redisposer();
+    });
+  }
+  new ResizeObserver(function () {
+    var l = VelquinPlace();
+    if (l !== largeur) { largeur = l; redisposer(); }
+  }).observe(document.getElementById('bureau'));
+  // Une sonde de texte, à la taille de son contenu : une police, une taille minimale ou un
+  // espacement posés après coup la changent, sans changer la largeur de la page.
+  var sonde = document.createElement('div');
+  sonde.className = 'sonde';
+  sonde.setAttribute('aria-hidden', 'true');
+  sonde.textContent = $('Form1_Label2').textContent;
+  document.body.appendChild(sonde);
+  new ResizeObserver(redisposer).observe(sonde);
+  if (document.fonts) document.fonts.addEventListener('loadingdone', redisposer);
+  matchMedia('(pointer: coarse)').addEventListener('change', redisposer);
   document.body.dataset.pret = '1';
   performance.mark('velquin-pret');
 }
