@@ -298,6 +298,7 @@ TEST_CASE("couleur d'un texte retouché, la même dans chaque aile") {
     CHECK(LisibleSur({0x77, 0x77, 0x77}, {255, 255, 255}, 4.5) == Rvb{0x76, 0x76, 0x76});
     // Aucune clarté n'atteint 21 sur un gris : le noir ou le blanc.
     CHECK(LisibleSur({255, 0, 0}, {0x77, 0x77, 0x77}, 21) == NoirOuBlanc({0x77, 0x77, 0x77}));
+    CHECK(LisibleSur({255, 0, 0}, {0x50, 0x50, 0x50}, 21) == Rvb{255, 255, 255});
 }
 
 TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus proche") {
@@ -326,6 +327,10 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         {"noir sur noir",                 {0, 0, 0},       {0, 0, 0},       3,   {90, 90, 90}},
         {"blanc sur blanc",               {255, 255, 255}, {255, 255, 255}, 3,   {148, 148, 148}},
         {"le noir, au bout du côté sombre",{12, 40, 147},   {71, 58, 229},   3,   {0, 0, 0}},
+        {"vert-jaune, rouge sous le vert", {150, 220, 40},  {255, 255, 255}, 3,   {110, 163, 27}},
+        {"vert d'eau, bleu sous le vert", {100, 200, 150}, {255, 255, 255}, 4.5, {47, 133, 90}},
+        {"un demi-octet arrondi au-dessus", {47, 161, 52}, {12, 229, 65},    7,   {19, 63, 21}},
+        {"gris clair : seul le blanc, en haut", {200, 200, 200}, {0, 111, 249}, 4.5, {255, 255, 255}},
         {"requis atteint tout juste",     {0, 0, 0},       {0, 0, 0},       1,   {0, 0, 0}},
     };
     // clang-format on

@@ -76,6 +76,7 @@ TEST_CASE("la taille des caractères d'une police en points") {
         Cas{"Arial 12 à 150 %", 12, 144, -24},
         Cas{"8 points à 125 %, vers le bas", 8, 120, -13},
         Cas{"10 points à 125 %, vers le haut", 10, 120, -17},
+        Cas{"9 points à 100 ppp, un demi pile vers le haut", 9, 100, -13},
     };
     for (const Cas& c : cas) {
         CAPTURE(c.Nom);
