@@ -97,13 +97,16 @@ Rvb LisibleSur(Rvb texte, Rvb fond, double requis) {
     if (Contraste(texte, fond) >= requis)
         return texte;
     const Tsl tsl = EnTsl(texte);
-    const int clarte = int(std::lround(tsl.Clarte * 255));
-    // Pas à pas, d'un côté puis de l'autre : la première clarté qui se lit est la plus proche.
-    for (int ecart = 1; ecart <= 255; ++ecart)
-        for (int l : {clarte - ecart, clarte + ecart}) {
-            if (l < 0 || l > 255)
+    // La clarté en demi-octets : entre deux octets (haut + bas impair), les deux voisins sont à un
+    // demi-pas, et l'octet arrondi n'est pas le texte lui-même.
+    const int deuxClartes = std::max({texte.Rouge, texte.Vert, texte.Bleu}) +
+                            std::min({texte.Rouge, texte.Vert, texte.Bleu});
+    // Pas à pas, le côté sombre d'abord : la première clarté qui se lit est la plus proche.
+    for (int ecart = 0; ecart <= 510; ++ecart)
+        for (int l2 : {deuxClartes - ecart, deuxClartes + ecart}) {
+            if (l2 < 0 || l2 > 510 || l2 % 2 != 0)
                 continue;
-            const Rvb essai = DeTsl(Tsl{tsl.Teinte, tsl.Saturation, l / 255.0});
+            const Rvb essai = DeTsl(Tsl{tsl.Teinte, tsl.Saturation, l2 / 510.0});
             if (Contraste(essai, fond) >= requis)
                 return essai;
         }

@@ -331,6 +331,7 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         {"vert d'eau, bleu sous le vert", {100, 200, 150}, {255, 255, 255}, 4.5, {47, 133, 90}},
         {"un demi-octet arrondi au-dessus", {47, 161, 52}, {12, 229, 65},    7,   {19, 63, 21}},
         {"gris clair : seul le blanc, en haut", {200, 200, 200}, {0, 111, 249}, 4.5, {255, 255, 255}},
+        {"clarté entre deux octets : le plus proche", {67, 216, 100}, {158, 10, 8}, 4.5, {68, 216, 101}},
         {"requis atteint tout juste",     {0, 0, 0},       {0, 0, 0},       1,   {0, 0, 0}},
     };
     // clang-format on
