@@ -332,6 +332,9 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         {"un demi-octet arrondi au-dessus", {47, 161, 52}, {12, 229, 65},    7,   {19, 63, 21}},
         {"gris clair : seul le blanc, en haut", {200, 200, 200}, {0, 111, 249}, 4.5, {255, 255, 255}},
         {"clarté entre deux octets : le plus proche", {67, 216, 100}, {158, 10, 8}, 4.5, {68, 216, 101}},
+        {"bleu ciel, entre cyan et azur", {0, 220, 255}, {255, 255, 255}, 3, {0, 162, 188}},
+        {"déjà lisible, clarté entre deux octets", {67, 216, 100}, {0, 0, 0}, 4.5, {67, 216, 100}},
+        {"requis 1 tout juste, clarté entre deux octets", {255, 0, 0}, {255, 0, 0}, 1, {255, 0, 0}},
         {"requis atteint tout juste",     {0, 0, 0},       {0, 0, 0},       1,   {0, 0, 0}},
     };
     // clang-format on

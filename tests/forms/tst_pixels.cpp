@@ -77,6 +77,7 @@ TEST_CASE("la taille des caractères d'une police en points") {
         Cas{"8 points à 125 %, vers le bas", 8, 120, -13},
         Cas{"10 points à 125 %, vers le haut", 10, 120, -17},
         Cas{"9 points à 100 ppp, un demi pile vers le haut", 9, 100, -13},
+        Cas{"7 points à 77 ppp, juste sous le demi", 7, 77, -7},
     };
     for (const Cas& c : cas) {
         CAPTURE(c.Nom);
