@@ -211,6 +211,7 @@ TEST_CASE("contraste WCAG") {
     CHECK(Contraste(seuil, Composantes{0, 0, 0}) ==
           doctest::Approx(1 + 0.04045 / 12.92 / 0.05).epsilon(1e-12));
     CHECK(ContrasteRequis(12) == 4.5);
+    CHECK(ContrasteRequis(17) == 4.5);
     CHECK(ContrasteRequis(18) == 3.0);
     CHECK(NoirOuBlanc({255, 255, 192}) == Rvb{0, 0, 0});
     CHECK(NoirOuBlanc({0x32, 0x32, 0x32}) == Rvb{255, 255, 255});
