@@ -53,8 +53,16 @@ double Composante(double p, double q, double t) {
     return p;
 }
 
+// Une clarté en octets et une teinte de composantes entières tombent souvent sur un demi-octet
+// exact, que les arrondis du calcul mettent d'un côté ou de l'autre : un rouge et un vert égaux
+// sortiraient inégaux. La vraie valeur d'un octet est une fraction de dénominateur 510 au plus,
+// sur un demi ou à 1/1020 au moins : un milliardième remet les demis au-dessus, comme lround.
+constexpr double AuDessusDuDemi = 1e-9;
+
 Rvb DeTsl(const Tsl& c) {
-    const auto octet = [](double x) { return int(std::lround(std::clamp(x, 0.0, 1.0) * 255)); };
+    const auto octet = [](double x) {
+        return int(std::lround(std::clamp(x, 0.0, 1.0) * 255 + AuDessusDuDemi));
+    };
     if (c.Saturation == 0)
         return {octet(c.Clarte), octet(c.Clarte), octet(c.Clarte)};
     const double q = c.Clarte < 0.5 ? c.Clarte * (1 + c.Saturation)

@@ -309,8 +309,8 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         double requis;
         Rvb attendu;
     };
-    // Attendus recalculés hors du programme (colorsys de Python, contraste WCAG) : ils disent la
-    // teinte gardée, et la clarté essayée d'un côté puis de l'autre.
+    // Attendus recalculés hors du programme, en fractions exactes arrondies au demi supérieur, et
+    // contraste WCAG : ils disent la teinte gardée, et la clarté essayée d'un côté puis de l'autre.
     // clang-format off
     constexpr Cas cas[] = {
         {"vert assombri sur blanc",       {0, 255, 0},     {255, 255, 255}, 3,   {0, 172, 0}},
@@ -336,6 +336,9 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         {"bleu ciel, entre cyan et azur", {0, 220, 255}, {255, 255, 255}, 3, {0, 162, 188}},
         {"déjà lisible, clarté entre deux octets", {67, 216, 100}, {0, 0, 0}, 4.5, {67, 216, 100}},
         {"requis 1 tout juste, clarté entre deux octets", {255, 0, 0}, {255, 0, 0}, 1, {255, 0, 0}},
+        {"magenta sombre : rouge et bleu égaux", {3, 1, 3}, {0, 0, 0}, 7, {209, 116, 209}},
+        {"olive sombre : rouge et vert égaux", {5, 5, 3}, {0, 0, 0}, 7, {153, 153, 92}},
+        {"magenta presque noir, 4,5", {11, 1, 11}, {0, 0, 0}, 4.5, {204, 19, 204}},
         {"requis atteint tout juste",     {0, 0, 0},       {0, 0, 0},       1,   {0, 0, 0}},
     };
     // clang-format on
@@ -347,6 +350,13 @@ TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus 
         CAPTURE(lu.Bleu);
         CHECK(lu == c.attendu);
         CHECK(Contraste(lu, c.fond) >= c.requis);
+        // Deux composantes égales le restent : la teinte n'a pas bougé d'un octet.
+        if (c.texte.Rouge == c.texte.Vert)
+            CHECK(lu.Rouge == lu.Vert);
+        if (c.texte.Vert == c.texte.Bleu)
+            CHECK(lu.Vert == lu.Bleu);
+        if (c.texte.Rouge == c.texte.Bleu)
+            CHECK(lu.Rouge == lu.Bleu);
     }
 }
 
