@@ -105,6 +105,8 @@ TEST_CASE("lecture par grands entiers : valeurs connues") {
         Connu{"point seul derrière", "5.", 0x4014000000000000ULL},
         Connu{"point seul devant", ".5", 0x3FE0000000000000ULL},
         Connu{"zéro à l'exposant immense", "0e999999999999", 0},
+        Connu{"exposant au signe plus", "1e+5", 0x40F86A0000000000ULL},
+        Connu{"exposant négatif", "25e-4", 0x3F647AE147AE147BULL},
     };
     for (const Connu& l : lignes) {
         CAPTURE(l.nom);
