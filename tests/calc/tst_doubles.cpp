@@ -163,6 +163,8 @@ TEST_CASE("lecture par grands entiers : hors des doubles et illisibles") {
         Hors{"deux-points derrière l'exposant", "1e5:", std::errc::invalid_argument},
         Hors{"barre derrière les chiffres", "15/", std::errc::invalid_argument},
         Hors{"deux-points derrière les décimales", "1.5:", std::errc::invalid_argument},
+        Hors{"deux-points derrière les chiffres", "15:", std::errc::invalid_argument},
+        Hors{"barre derrière les décimales", "1.5/", std::errc::invalid_argument},
     };
     for (const Hors& l : lignes) {
         CAPTURE(l.nom);
