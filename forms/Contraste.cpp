@@ -53,8 +53,16 @@ double Composante(double p, double q, double t) {
     return p;
 }
 
+// Une clarté en octets et une teinte de composantes entières tombent souvent sur un demi-octet
+// exact, que les arrondis du calcul mettent d'un côté ou de l'autre : un rouge et un vert égaux
+// sortiraient inégaux. La vraie valeur d'un octet est une fraction de dénominateur 510 au plus,
+// sur un demi ou à 1/1020 au moins : un milliardième remet les demis au-dessus, comme lround.
+constexpr double AuDessusDuDemi = 1e-9;
+
 Rvb DeTsl(const Tsl& c) {
-    const auto octet = [](double x) { return int(std::lround(std::clamp(x, 0.0, 1.0) * 255)); };
+    const auto octet = [](double x) {
+        return int(std::lround(std::clamp(x, 0.0, 1.0) * 255 + AuDessusDuDemi));
+    };
     if (c.Saturation == 0)
         return {octet(c.Clarte), octet(c.Clarte), octet(c.Clarte)};
     const double q = c.Clarte < 0.5 ? c.Clarte * (1 + c.Saturation)
@@ -97,13 +105,16 @@ Rvb LisibleSur(Rvb texte, Rvb fond, double requis) {
     if (Contraste(texte, fond) >= requis)
         return texte;
     const Tsl tsl = EnTsl(texte);
-    const int clarte = int(std::lround(tsl.Clarte * 255));
-    // Pas à pas, d'un côté puis de l'autre : la première clarté qui se lit est la plus proche.
-    for (int ecart = 1; ecart <= 255; ++ecart)
-        for (int l : {clarte - ecart, clarte + ecart}) {
-            if (l < 0 || l > 255)
+    // La clarté en demi-octets : entre deux octets (haut + bas impair), les deux voisins sont à un
+    // demi-pas, et l'octet arrondi n'est pas le texte lui-même.
+    const int deuxClartes = std::max({texte.Rouge, texte.Vert, texte.Bleu}) +
+                            std::min({texte.Rouge, texte.Vert, texte.Bleu});
+    // Pas à pas, le côté sombre d'abord : la première clarté qui se lit est la plus proche.
+    for (int ecart = 0; ecart <= 510; ++ecart)
+        for (int l2 : {deuxClartes - ecart, deuxClartes + ecart}) {
+            if (l2 < 0 || l2 > 510 || l2 % 2 != 0)
                 continue;
-            const Rvb essai = DeTsl(Tsl{tsl.Teinte, tsl.Saturation, l / 255.0});
+            const Rvb essai = DeTsl(Tsl{tsl.Teinte, tsl.Saturation, l2 / 510.0});
             if (Contraste(essai, fond) >= requis)
                 return essai;
         }

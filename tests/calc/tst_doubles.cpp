@@ -105,12 +105,43 @@ TEST_CASE("lecture par grands entiers : valeurs connues") {
         Connu{"point seul derrière", "5.", 0x4014000000000000ULL},
         Connu{"point seul devant", ".5", 0x3FE0000000000000ULL},
         Connu{"zéro à l'exposant immense", "0e999999999999", 0},
+        Connu{"exposant au signe plus", "1e+5", 0x40F86A0000000000ULL},
+        Connu{"exposant négatif", "25e-4", 0x3F647AE147AE147BULL},
     };
     for (const Connu& l : lignes) {
         CAPTURE(l.nom);
         const Lu lu = LireParEntiers(l.texte);
         CHECK(lu.erreur == std::errc{});
         CHECK(lu.bits == l.bits);
+    }
+}
+
+TEST_CASE("lecture par grands entiers : le demi 1 + 2^-53 tranché après le 800e chiffre") {
+    // Le milieu exact de 1 et de son voisin : au pair, 1 ; un chiffre non nul, même lointain,
+    // le fait passer au voisin.
+    const std::string milieu = "1.00000000000000011102230246251565404236316680908203125";
+    const std::string loin(900, '0');
+    struct Long {
+        std::string_view nom;
+        std::string texte;
+        std::uint64_t bits;
+    };
+    const std::array lignes{
+        Long{"le demi seul", milieu, 0x3FF0000000000000ULL},
+        Long{"le demi suivi de zéros", milieu + loin, 0x3FF0000000000000ULL},
+        Long{"un 1 au-delà du 900e chiffre", milieu + loin + "1", 0x3FF0000000000001ULL},
+        Long{"un 9 au-delà, puis des zéros", milieu + loin + "9" + loin, 0x3FF0000000000001ULL},
+        Long{"en entiers, un 1 au-delà", "1" + milieu.substr(2) + loin + "1e-954",
+             0x3FF0000000000001ULL},
+        Long{"en entiers, des zéros au-delà", "1" + milieu.substr(2) + loin + "0e-954",
+             0x3FF0000000000000ULL},
+    };
+    for (const Long& l : lignes) {
+        CAPTURE(l.nom);
+        const Lu lu = LireParEntiers(l.texte);
+        CHECK(lu.erreur == std::errc{});
+        CHECK(lu.bits == l.bits);
+        ComparerLecture(l.texte);
     }
 }
 
@@ -128,12 +159,45 @@ TEST_CASE("lecture par grands entiers : hors des doubles et illisibles") {
         Hors{"exposant sans chiffre", "5e", std::errc::invalid_argument},
         Hors{"deux points", "1.2.3", std::errc::invalid_argument},
         Hors{"lettres", "abc", std::errc::invalid_argument},
+        Hors{"barre derrière l'exposant", "1e5/", std::errc::invalid_argument},
+        Hors{"deux-points derrière l'exposant", "1e5:", std::errc::invalid_argument},
+        Hors{"barre derrière les chiffres", "15/", std::errc::invalid_argument},
+        Hors{"deux-points derrière les décimales", "1.5:", std::errc::invalid_argument},
+        Hors{"deux-points derrière les chiffres", "15:", std::errc::invalid_argument},
+        Hors{"barre derrière les décimales", "1.5/", std::errc::invalid_argument},
     };
     for (const Hors& l : lignes) {
         CAPTURE(l.nom);
         CHECK(static_cast<int>(LireParEntiers(l.texte).erreur) == static_cast<int>(l.erreur));
         ComparerLecture(l.texte);
     }
+}
+
+TEST_CASE("écriture par grands entiers : rien d'écrit plutôt qu'un nombre faux") {
+    struct Refus {
+        std::string_view nom;
+        double valeur;
+        int decimales;
+        std::size_t place;
+    };
+    constexpr std::array lignes{
+        Refus{"pas un nombre", std::numeric_limits<double>::quiet_NaN(), 0, 40},
+        Refus{"l'infini", std::numeric_limits<double>::infinity(), 2, 40},
+        Refus{"moins l'infini", -std::numeric_limits<double>::infinity(), 2, 40},
+        Refus{"décimales négatives", 1.5, -1, 40},
+        Refus{"un caractère de trop", 1234.5, 1, 5},
+        Refus{"aucune place", 0.0, 0, 0},
+    };
+    for (const Refus& l : lignes) {
+        CAPTURE(l.nom);
+        std::array<char, 40> tampon{};
+        tampon.fill('#');
+        const char* fin =
+            par_entiers::EcrireFixe(tampon.data(), tampon.data() + l.place, l.valeur, l.decimales);
+        CHECK(fin == tampon.data() + l.place);
+        CHECK(std::all_of(tampon.begin(), tampon.end(), [](char c) { return c == '#'; }));
+    }
+    CHECK(Fixe(par_entiers::EcrireFixe, 1234.5, 1) == "1234.5");
 }
 
 TEST_CASE("les deux chemins lisent pareil les textes du corpus du fuzzer") {

@@ -191,17 +191,27 @@ TEST_CASE("contraste WCAG") {
     // clang-format off
     constexpr Cas paires[] = {
         {"noir sur blanc",        {0, 0, 0},          {255, 255, 255}, 21.0},
-        {"gris 767676 sur blanc", {0x76, 0x76, 0x76}, {255, 255, 255}, 4.54},
-        {"rouge sur blanc",       {255, 0, 0},        {255, 255, 255}, 4.0},
+        {"gris 767676 sur blanc", {0x76, 0x76, 0x76}, {255, 255, 255}, 4.54222},
+        {"rouge sur blanc",       {255, 0, 0},        {255, 255, 255}, 3.99848},
         {"même couleur",          {0, 0, 255},        {0, 0, 255},     1.0},
+        {"vert sur noir",         {0, 255, 0},        {0, 0, 0},       15.304},
+        {"bleu sur noir",         {0, 0, 255},        {0, 0, 0},       2.444},
+        {"gris 0A0A0A, segment linéaire", {10, 10, 10}, {0, 0, 0},     1.06071},
+        {"gris 010101, segment linéaire", {1, 1, 1},    {0, 0, 0},     1.00607},
+        {"gris 0B0B0B, segment courbe",   {11, 11, 11}, {0, 0, 0},     1.06693},
     };
     // clang-format on
     for (const Cas& c : paires) {
         CAPTURE(c.nom);
-        CHECK(Contraste(c.a, c.b) == doctest::Approx(c.rapport).epsilon(0.003));
-        CHECK(Contraste(c.b, c.a) == doctest::Approx(c.rapport).epsilon(0.003));
+        CHECK(Contraste(c.a, c.b) == doctest::Approx(c.rapport).epsilon(1e-5));
+        CHECK(Contraste(c.b, c.a) == doctest::Approx(c.rapport).epsilon(1e-5));
     }
+    // Un thème plus fin que 8 bits peut tomber sur le seuil même, qui est du côté linéaire.
+    constexpr Composantes seuil{0.04045, 0.04045, 0.04045};
+    CHECK(Contraste(seuil, Composantes{0, 0, 0}) ==
+          doctest::Approx(1 + 0.04045 / 12.92 / 0.05).epsilon(1e-12));
     CHECK(ContrasteRequis(12) == 4.5);
+    CHECK(ContrasteRequis(17) == 4.5);
     CHECK(ContrasteRequis(18) == 3.0);
     CHECK(NoirOuBlanc({255, 255, 192}) == Rvb{0, 0, 0});
     CHECK(NoirOuBlanc({0x32, 0x32, 0x32}) == Rvb{255, 255, 255});
@@ -289,6 +299,65 @@ TEST_CASE("couleur d'un texte retouché, la même dans chaque aile") {
     CHECK(LisibleSur({0x77, 0x77, 0x77}, {255, 255, 255}, 4.5) == Rvb{0x76, 0x76, 0x76});
     // Aucune clarté n'atteint 21 sur un gris : le noir ou le blanc.
     CHECK(LisibleSur({255, 0, 0}, {0x77, 0x77, 0x77}, 21) == NoirOuBlanc({0x77, 0x77, 0x77}));
+    CHECK(LisibleSur({255, 0, 0}, {0x50, 0x50, 0x50}, 21) == Rvb{255, 255, 255});
+}
+
+TEST_CASE("un texte retouché garde teinte et saturation, à la clarté la plus proche") {
+    struct Cas {
+        const char* nom;
+        Rvb texte, fond;
+        double requis;
+        Rvb attendu;
+    };
+    // Attendus recalculés hors du programme, en fractions exactes arrondies au demi supérieur, et
+    // contraste WCAG : ils disent la teinte gardée, et la clarté essayée d'un côté puis de l'autre.
+    // clang-format off
+    constexpr Cas cas[] = {
+        {"vert assombri sur blanc",                       {0, 255, 0},     {255, 255, 255}, 3,   {0, 172, 0}},
+        {"cyan assombri sur blanc",                       {0, 255, 255},   {255, 255, 255}, 3,   {0, 164, 164}},
+        {"magenta éclairci sur noir",                     {255, 0, 255},   {0, 0, 0},       7,   {255, 41, 255}},
+        {"rouge éclairci sur noir",                       {255, 0, 0},     {0, 0, 0},       7,   {255, 95, 95}},
+        {"rouge assombri sur blanc",                      {255, 0, 0},     {255, 255, 255}, 4.5, {238, 0, 0}},
+        {"bleu moyen éclairci sur noir",                  {0, 102, 204},   {0, 0, 0},       4.5, {0, 114, 228}},
+        {"beige, trois composantes",                      {212, 208, 200}, {255, 255, 255}, 3,   {157, 148, 129}},
+        {"violet saturé sur noir",                        {215, 10, 220},  {0, 0, 0},       7,   {242, 71, 247}},
+        {"bleuet, un pas suffit",                         {100, 149, 237}, {255, 255, 255}, 3,   {99, 148, 237}},
+        {"presque noir, saturé",                          {1, 2, 3},       {0, 0, 0},       3,   {46, 92, 138}},
+        {"gris éclairci sur gris voisin",                 {128, 128, 128}, {118, 118, 118}, 3,   {210, 210, 210}},
+        {"gris assombri sur bleu",                        {128, 128, 128}, {0, 120, 215},   3,   {46, 46, 46}},
+        {"noir sur noir",                                 {0, 0, 0},       {0, 0, 0},       3,   {90, 90, 90}},
+        {"blanc sur blanc",                               {255, 255, 255}, {255, 255, 255}, 3,   {148, 148, 148}},
+        {"le noir, au bout du côté sombre",               {12, 40, 147},   {71, 58, 229},   3,   {0, 0, 0}},
+        {"vert-jaune, rouge sous le vert",                {150, 220, 40},  {255, 255, 255}, 3,   {110, 163, 27}},
+        {"vert d'eau, bleu sous le vert",                 {100, 200, 150}, {255, 255, 255}, 4.5, {47, 133, 90}},
+        {"un demi-octet arrondi au-dessus",               {47, 161, 52},   {12, 229, 65},   7,   {19, 63, 21}},
+        {"gris clair : seul le blanc, en haut",           {200, 200, 200}, {0, 111, 249},   4.5, {255, 255, 255}},
+        {"clarté entre deux octets : le plus proche",     {67, 216, 100},  {158, 10, 8},    4.5, {68, 216, 101}},
+        {"bleu ciel, entre cyan et azur",                 {0, 220, 255},   {255, 255, 255}, 3,   {0, 162, 188}},
+        {"déjà lisible, clarté entre deux octets",        {67, 216, 100},  {0, 0, 0},       4.5, {67, 216, 100}},
+        {"requis 1 tout juste, clarté entre deux octets", {255, 0, 0},     {255, 0, 0},     1,   {255, 0, 0}},
+        {"magenta sombre : rouge et bleu égaux",          {3, 1, 3},       {0, 0, 0},       7,   {209, 116, 209}},
+        {"olive sombre : rouge et vert égaux",            {5, 5, 3},       {0, 0, 0},       7,   {153, 153, 92}},
+        {"magenta presque noir, 4,5",                     {11, 1, 11},     {0, 0, 0},       4.5, {204, 19, 204}},
+        {"requis atteint tout juste",                     {0, 0, 0},       {0, 0, 0},       1,   {0, 0, 0}},
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        const Rvb lu = LisibleSur(c.texte, c.fond, c.requis);
+        CAPTURE(lu.Rouge);
+        CAPTURE(lu.Vert);
+        CAPTURE(lu.Bleu);
+        CHECK(lu == c.attendu);
+        CHECK(Contraste(lu, c.fond) >= c.requis);
+        // Deux composantes égales le restent : la teinte n'a pas bougé d'un octet.
+        if (c.texte.Rouge == c.texte.Vert)
+            CHECK(lu.Rouge == lu.Vert);
+        if (c.texte.Vert == c.texte.Bleu)
+            CHECK(lu.Vert == lu.Bleu);
+        if (c.texte.Rouge == c.texte.Bleu)
+            CHECK(lu.Rouge == lu.Bleu);
+    }
 }
 
 TEST_CASE("cadre de focus lisible sur son entourage et sur sa face") {

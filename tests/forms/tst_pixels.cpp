@@ -76,6 +76,8 @@ TEST_CASE("la taille des caractères d'une police en points") {
         Cas{"Arial 12 à 150 %", 12, 144, -24},
         Cas{"8 points à 125 %, vers le bas", 8, 120, -13},
         Cas{"10 points à 125 %, vers le haut", 10, 120, -17},
+        Cas{"9 points à 100 ppp, un demi pile vers le haut", 9, 100, -13},
+        Cas{"7 points à 77 ppp, juste sous le demi", 7, 77, -7},
     };
     for (const Cas& c : cas) {
         CAPTURE(c.Nom);
@@ -102,6 +104,12 @@ TEST_CASE("une image dans sa boîte : entière, proportions gardées") {
             "image d'un pixel de large : jamais moins d'un pixel", {1, 1000}, {145, 145}, {1, 145}},
         CasImage{"boîte vide", billet, {0, 145}, {0, 0}},
         CasImage{"image vide", {0, 0}, {145, 145}, {0, 0}},
+        CasImage{"image sans hauteur", {5, 0}, {100, 100}, {0, 0}},
+        CasImage{"image sans largeur", {0, 5}, {100, 100}, {0, 0}},
+        CasImage{"boîte sans hauteur", {100, 50}, {10, 0}, {0, 0}},
+        CasImage{"image de taille négative", {-5, 5}, {100, 100}, {0, 0}},
+        CasImage{"boîte d'un pixel", {100, 50}, {1, 1}, {1, 1}},
+        CasImage{"image d'un pixel dans une grande boîte", {1, 1}, {300, 200}, {200, 200}},
     };
     for (const CasImage& c : cas) {
         CAPTURE(c.Nom);
