@@ -40,7 +40,7 @@ compter() { # programme titre sortie
 
 v=$(compter "$temp/installe/bin/velquin" Velquin "$temp/velquin.out")
 p=$(compter "$plancher" Plancher "$temp/plancher.out")
-[ -n "$v" ] && [ -n "$p" ] || echec "callgrind n'a rien compté"
+{ [ -n "$v" ] && [ -n "$p" ]; } || echec "callgrind n'a rien compté"
 awk -v v="$v" -v p="$p" 'BEGIN {
     printf "velquin  %7.1f millions d\047instructions\nplancher %7.1f millions\nrapport  %.3f\n",
         v / 1e6, p / 1e6, v / p }'

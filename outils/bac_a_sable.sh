@@ -2,6 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=sh
 # Ce qu'il faut aux essais, aux captures et aux bancs pour tourner à l'écart de la machine : un
 # dossier temporaire retiré à la fin, un serveur X virtuel, un préfixe Wine neuf et les variables
 # de Wine. À lire par « . outils/bac_a_sable.sh ».
@@ -95,6 +96,7 @@ empaqueter() {
         echo "cpack ne fait pas le paquet $generateurs" >&2
         exit 1
     }
+    # shellcheck disable=SC2034 # pour l'appelant
     version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config_cpack")
 }
 

@@ -12,6 +12,7 @@
 set -eu
 config=$1 exe=$2
 : "${WINEPREFIX:?un préfixe Wine à soi (outils/tester_win32.sh en crée un)}"
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
 preparer_temp

@@ -21,6 +21,8 @@ if [ -z "${VELQUIN_FUMEE_BUS:-}" ] && command -v dbus-run-session >/dev/null && 
     VELQUIN_FUMEE_BUS=1 exec dbus-run-session -- sh "$0" "$@"
 fi
 
+# shellcheck source=outils/bac_a_sable.sh
+
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 echec() {

@@ -14,6 +14,8 @@ ici=$(dirname "$0")
 
 command -v weston >/dev/null || { echo "weston absent : essai sauté"; exit 77; }
 
+# shellcheck source=outils/bac_a_sable.sh
+
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 chmod 700 "$temp"
@@ -25,7 +27,7 @@ echec() {
     exit 1
 }
 
-prise=velquin-essai
+prise="velquin-essai"
 XDG_RUNTIME_DIR=$temp weston --backend=headless-backend.so --socket="$prise" --idle-time=0 \
     >"$temp/weston.log" 2>&1 &
 arreter_a_la_fin $!
