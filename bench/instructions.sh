@@ -18,7 +18,6 @@ command -v valgrind >/dev/null || { echo "valgrind manque" >&2; exit 1; }
 
 . outils/bac_a_sable.sh
 preparer_temp
-echec() { echo "$*" >&2; exit 1; }
 # Installé mais non dépouillé : callgrind nomme alors nos fonctions.
 cmake --install build/defaut --prefix "$temp/installe" >/dev/null
 demarrer_xvfb "$temp" || exit 1

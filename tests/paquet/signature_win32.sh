@@ -17,10 +17,6 @@ config=$1 exe=$2
 variables_wine
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 # Deux certificats d'éditeur faits pour signer du code : celui qui signe, et un autre.
 for nom in editeur autre; do

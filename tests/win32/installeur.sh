@@ -22,10 +22,6 @@ variables_wine
 
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 empaqueter "$config" NSIS
 installeur=$temp/paquet/velquin-$version-win64.exe

@@ -18,10 +18,6 @@ config=$1 boite=$2
 variables_wine
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 empaqueter "$config" NSIS
 installeur=$(ls "$temp"/paquet/velquin-*-win64.exe)
