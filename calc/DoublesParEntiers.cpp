@@ -93,7 +93,9 @@ std::errc LireDouble(std::string_view ecrit, double& valeur) noexcept {
     long long exposant = 0;
     bool coupeNonNul = false;
     std::size_t chiffres = 0;
-    auto chiffre = [&](char c, bool decimal) {
+    enum class Partie { Entiere, Decimale };
+    auto chiffre = [&](char c, Partie partie) {
+        const bool decimal = partie == Partie::Decimale;
         ++chiffres;
         if (significatifs.empty() && c == '0') {
             if (decimal)
@@ -111,13 +113,13 @@ std::errc LireDouble(std::string_view ecrit, double& valeur) noexcept {
         }
     };
     while (!texte.empty() && texte.front() >= '0' && texte.front() <= '9') {
-        chiffre(texte.front(), false);
+        chiffre(texte.front(), Partie::Entiere);
         texte.remove_prefix(1);
     }
     if (texte.starts_with('.')) {
         texte.remove_prefix(1);
         while (!texte.empty() && texte.front() >= '0' && texte.front() <= '9') {
-            chiffre(texte.front(), true);
+            chiffre(texte.front(), Partie::Decimale);
             texte.remove_prefix(1);
         }
     }

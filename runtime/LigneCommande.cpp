@@ -8,10 +8,11 @@ namespace {
 
 using Valeur = OptionTransmise::Valeur;
 
+enum class Ecrite { AvecEgal, SansEgal };
 const OptionTransmise* Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
-                               bool egal) {
+                               Ecrite ecrite) {
     for (const OptionTransmise& option : transmises)
-        if (option.Nom == nom && (option.Prend == Valeur::Egal) == egal)
+        if (option.Nom == nom && (option.Prend == Valeur::Egal) == (ecrite == Ecrite::AvecEgal))
             return &option;
     return nullptr;
 }
@@ -62,13 +63,13 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv, std::string_v
         const std::string_view nom = argument.substr(argument[1] == '-' ? 2 : 1);
         const auto egal = nom.find('=');
         if (egal != std::string_view::npos) {
-            if (!Trouver(transmises, nom.substr(0, egal), true))
+            if (!Trouver(transmises, nom.substr(0, egal), Ecrite::AvecEgal))
                 return Erreur(executable, "option inconnue " + Cite(argument) + ".");
             lue.Transmises.push_back(
                 {std::string(nom.substr(0, egal)), std::string(nom.substr(egal + 1))});
             continue;
         }
-        const OptionTransmise* option = Trouver(transmises, nom, false);
+        const OptionTransmise* option = Trouver(transmises, nom, Ecrite::SansEgal);
         if (!option)
             return Erreur(executable, "option inconnue " + Cite(argument) + ".");
         if (option->Prend == Valeur::Aucune) {
