@@ -68,7 +68,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     arguments.push_back(nullptr);
 
     PolicesEnAvance polices;
-    const MessagesEnFrancais messages;
+    const MessagesEnFrancais messages(projet.Nom);
     const std::string ecran = EcranDemande(commande, environnement);
     GardePlateforme garde(MessageEchecPlateforme(PlateformeDemandee(commande, environnement),
                                                  EcranXLocalRepond(ecran) ? ecran : ""));
@@ -80,7 +80,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     if (QGuiApplication::screens().isEmpty() || !PlateformeDeFenetres(Utf8(plateforme))) {
         garde.Oublier();
         Ecrire(stderr, MessageSansEcran(Utf8(plateforme)) + "\n");
-        return 1;
+        return SortieEchec;
     }
     garde.Lacher();
     ParlerFrancais(application);

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <array>
 #include <cstdio>
+#include <string>
 
 bool ParlerFrancais(QCoreApplication& application) {
     // Les textes que Qt compose selon la langue (dates, nombres de ses propres contrôles)
@@ -34,9 +35,9 @@ struct Traduction {
 };
 
 constexpr std::string_view PerteX11 =
-    "Velquin : la connexion à l'affichage X11 est perdue ; le programme s'arrête.";
+    "la connexion à l'affichage X11 est perdue ; le programme s'arrête.";
 constexpr std::string_view PerteWayland =
-    "Velquin : la connexion à l'affichage Wayland est perdue ; le programme s'arrête.";
+    "la connexion à l'affichage Wayland est perdue ; le programme s'arrête.";
 
 constexpr std::array Traductions{
     // Qt quitte aussitôt après ces phrases.
@@ -53,6 +54,7 @@ constexpr std::array Traductions{
 };
 
 QtMessageHandler suivant = nullptr;
+std::string_view nomDuProgramme;
 
 void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
     const MessageTraduit traduit = TraduireMessageQt(message);
@@ -62,8 +64,9 @@ void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString&
     }
     if (traduit.Francais.empty())
         return;
-    std::fwrite(traduit.Francais.data(), 1, traduit.Francais.size(), stderr);
-    std::fputc('\n', stderr);
+    const std::string ligne =
+        std::string(nomDuProgramme) + " : " + std::string(traduit.Francais) + "\n";
+    std::fwrite(ligne.data(), 1, ligne.size(), stderr);
     std::fflush(stderr);
 }
 
@@ -76,9 +79,10 @@ MessageTraduit TraduireMessageQt(const QString& message) {
     return {};
 }
 
-MessagesEnFrancais::MessagesEnFrancais()
+MessagesEnFrancais::MessagesEnFrancais(std::string_view programme)
     : precedent_(qInstallMessageHandler(Traduire)) {
     suivant = precedent_;
+    nomDuProgramme = programme;
 }
 
 MessagesEnFrancais::~MessagesEnFrancais() {
