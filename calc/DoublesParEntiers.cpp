@@ -213,7 +213,8 @@ char* EcrireFixe(char* debut, char* fin, double valeur, int decimales) noexcept 
         }
         if (ecrit.size() > static_cast<std::size_t>(fin - debut))
             return fin;
-        return std::copy(ecrit.begin(), ecrit.end(), debut);
+        std::copy(ecrit.begin(), ecrit.end(), debut);
+        return debut + ecrit.size();
     } catch (...) {
         return fin;
     }

@@ -104,17 +104,20 @@ tidy windows "$nos_sources" --target=x86_64-w64-mingw32 -nostdinc++ $(entetes_mi
 tidy web "^$racine/(tests/)?web/.*\.cpp$" $(options_emscripten)
 
 echo "cppcheck"
+# cppcheck 2.17 dit où il a borné son analyse (normalCheckLevelMaxBranches) : une information,
+# pas une remarque.
+cppcheck() {
+    command cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
+        --suppress=normalCheckLevelMaxBranches --library=outils/doctest.cfg --std=c++20 -q -I . "$@"
+}
 # shellcheck disable=SC2046
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --library=qt --std=c++20 -q -I . \
+cppcheck --library=qt \
     $(sources essais "$nos_sources") $(sources fuzz "^$racine/tests/fuzz/")
 # Les ailes Windows et web ; le code partagé vient d'être vu.
 # shellcheck disable=SC2046
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --library=windows --std=c++20 -q -I . $(sources windows "^$racine/(tests/)?win32/.*\.cpp$")
+cppcheck --library=windows $(sources windows "^$racine/(tests/)?win32/.*\.cpp$")
 # shellcheck disable=SC2046
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 -q -I . $(sources web "^$racine/(tests/)?web/.*\.cpp$")
+cppcheck $(sources web "^$racine/(tests/)?web/.*\.cpp$")
 
 echo "shellcheck"
 # Depuis la racine : les « # shellcheck source= » y sont relatifs.

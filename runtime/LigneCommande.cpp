@@ -4,17 +4,21 @@
 
 #include "runtime/LigneCommande.h"
 
+#include <optional>
+
 namespace {
 
 using Valeur = OptionTransmise::Valeur;
 
+// Ce que prend l'option transmise de ce nom, écrite avec ou sans « = » ; rien si la liste ne
+// l'a pas.
 enum class Ecrite { AvecEgal, SansEgal };
-const OptionTransmise* Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
-                               Ecrite ecrite) {
+std::optional<Valeur> Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
+                              Ecrite ecrite) {
     for (const OptionTransmise& option : transmises)
         if (option.Nom == nom && (option.Prend == Valeur::Egal) == (ecrite == Ecrite::AvecEgal))
-            return &option;
-    return nullptr;
+            return option.Prend;
+    return std::nullopt;
 }
 
 std::string Cite(std::string_view texte) {
@@ -69,10 +73,10 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv, std::string_v
                 {std::string(nom.substr(0, egal)), std::string(nom.substr(egal + 1))});
             continue;
         }
-        const OptionTransmise* option = Trouver(transmises, nom, Ecrite::SansEgal);
-        if (!option)
+        const std::optional<Valeur> prend = Trouver(transmises, nom, Ecrite::SansEgal);
+        if (!prend)
             return Erreur(executable, "option inconnue " + Cite(argument) + ".");
-        if (option->Prend == Valeur::Aucune) {
+        if (*prend == Valeur::Aucune) {
             lue.Transmises.push_back({std::string(nom), {}});
             continue;
         }
