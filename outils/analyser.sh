@@ -8,8 +8,8 @@
 # (règles de .clang-tidy), cppcheck, shellcheck et pyflakes ; échoue à la moindre remarque. Les
 # fichiers C++ viennent des compile_commands.json des constructions essais et fuzz (l'édition
 # Qt), windows et web : un fichier ajouté à une cible est analysé sans rien changer ici, ceux
-# des boîtes à outils et ceux générés sous build/ ne le sont pas. Le code partagé passe une fois
-# par édition : long et size_t n'ont pas la même taille sous Windows et en wasm32.
+# des boîtes à outils et ceux générés sous build/ ne le sont pas. Le code partagé repasse dans
+# la construction Windows, où long n'a que 32 bits.
 set -eu
 cd "$(dirname "$0")/.."
 racine=$(pwd)
