@@ -2,6 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# $temp et $lanceur sont ceux du script qui lit ce fichier.
+# shellcheck shell=sh disable=SC2154
 # Ce que demarrage.sh et demarrage_win32.sh partagent, à lire par « . » après
 # demarrer_xvfb : un client X à l'écoute de la fenêtre racine, un lancement mesuré, les
 # lancements alternés et leurs médianes. $lanceur précède chaque programme (« wine », ou rien).

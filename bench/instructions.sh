@@ -18,7 +18,6 @@ command -v valgrind >/dev/null || { echo "valgrind manque" >&2; exit 1; }
 
 . outils/bac_a_sable.sh
 preparer_temp
-echec() { echo "$*" >&2; exit 1; }
 # Installé mais non dépouillé : callgrind nomme alors nos fonctions.
 cmake --install build/defaut --prefix "$temp/installe" >/dev/null
 demarrer_xvfb "$temp" || exit 1
@@ -40,7 +39,7 @@ compter() { # programme titre sortie
 
 v=$(compter "$temp/installe/bin/velquin" Velquin "$temp/velquin.out")
 p=$(compter "$plancher" Plancher "$temp/plancher.out")
-[ -n "$v" ] && [ -n "$p" ] || echec "callgrind n'a rien compté"
+{ [ -n "$v" ] && [ -n "$p" ]; } || echec "callgrind n'a rien compté"
 awk -v v="$v" -v p="$p" 'BEGIN {
     printf "velquin  %7.1f millions d\047instructions\nplancher %7.1f millions\nrapport  %.3f\n",
         v / 1e6, p / 1e6, v / p }'

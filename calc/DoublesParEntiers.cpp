@@ -96,7 +96,9 @@ std::errc LireDouble(std::string_view ecrit, double& valeur) noexcept {
     long long exposant = 0;
     bool coupeNonNul = false;
     std::size_t chiffres = 0;
-    auto chiffre = [&](char c, bool decimal) {
+    enum class Partie { Entiere, Decimale };
+    auto chiffre = [&](char c, Partie partie) {
+        const bool decimal = partie == Partie::Decimale;
         ++chiffres;
         if (significatifs.empty() && c == '0') {
             if (decimal)
@@ -114,13 +116,13 @@ std::errc LireDouble(std::string_view ecrit, double& valeur) noexcept {
         }
     };
     while (!texte.empty() && texte.front() >= '0' && texte.front() <= '9') {
-        chiffre(texte.front(), false);
+        chiffre(texte.front(), Partie::Entiere);
         texte.remove_prefix(1);
     }
     if (texte.starts_with('.')) {
         texte.remove_prefix(1);
         while (!texte.empty() && texte.front() >= '0' && texte.front() <= '9') {
-            chiffre(texte.front(), true);
+            chiffre(texte.front(), Partie::Decimale);
             texte.remove_prefix(1);
         }
     }
@@ -214,7 +216,8 @@ char* EcrireFixe(char* debut, char* fin, double valeur, int decimales) noexcept 
         }
         if (ecrit.size() > static_cast<std::size_t>(fin - debut))
             return fin;
-        return std::copy(ecrit.begin(), ecrit.end(), debut);
+        std::copy(ecrit.begin(), ecrit.end(), debut);
+        return debut + ecrit.size();
     } catch (...) {
         return fin;
     }

@@ -50,7 +50,9 @@ constexpr std::string_view DefautDuMotif(std::string_view motif) noexcept {
         return "pas de signe décimal";
     if (signeDecimal >= '1' && signeDecimal <= '9')
         return "un chiffre comme signe décimal";
-    const std::string_view entiere = motif.substr(0, signe);
+    // Sans substr, qui peut lever : signe est dans le texte.
+    std::string_view entiere = motif;
+    entiere.remove_suffix(motif.size() - signe);
     if (!entiere.ends_with('0'))
         return "pas de 0 devant le signe décimal";
     if (entiere.find('0') != entiere.size() - 1)

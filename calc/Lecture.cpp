@@ -60,14 +60,16 @@ constexpr std::string_view Invisibles[] = {"\t",     "\n",     "\r",     "\u200B
 
 // Les octets qui ouvrent, ou ferment, un invisible, tirés de la liste : un seul test écarte le
 // cas courant, un chiffre.
-constexpr std::array<bool, 256> Bouts(bool premier) {
+enum class Bout { Premier, Dernier };
+constexpr std::array<bool, 256> Bouts(Bout bout) {
     std::array<bool, 256> table{};
     for (std::string_view invisible : Invisibles)
-        table[static_cast<unsigned char>(premier ? invisible.front() : invisible.back())] = true;
+        table[static_cast<unsigned char>(bout == Bout::Premier ? invisible.front()
+                                                               : invisible.back())] = true;
     return table;
 }
-constexpr auto OuvreUnInvisible = Bouts(true);
-constexpr auto FermeUnInvisible = Bouts(false);
+constexpr auto OuvreUnInvisible = Bouts(Bout::Premier);
+constexpr auto FermeUnInvisible = Bouts(Bout::Dernier);
 
 std::size_t AutourAuDebut(std::string_view s) noexcept {
     if (const std::size_t n = BlancAuDebut(s); n != 0)
@@ -140,10 +142,11 @@ constexpr std::array<double, PuissanceExacte + 1> Puissances10 = [] {
 
 // Les chiffres tapés, un à un, en ±Chiffres × 10^Exposant : les zéros de tête tombent, ceux de
 // queue attendent un chiffre non nul pour entrer, et chaque décimale retire un au décalage.
+enum class Partie { Entiere, Decimale };
 class Collecte {
 public:
-    void Ajouter(char c, bool decimal) {
-        if (decimal)
+    void Ajouter(char c, Partie partie) {
+        if (partie == Partie::Decimale)
             --decalage_;
         if (c == '0') {
             if (!chiffres_.empty())
@@ -244,7 +247,7 @@ Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
     bool groupee = false;
     while (!texte.empty()) {
         if (Chiffre(texte.front())) {
-            collecte.Ajouter(texte.front(), false);
+            collecte.Ajouter(texte.front(), Partie::Entiere);
             ++chiffresEntiers;
             ++groupe;
             texte.remove_prefix(1);
@@ -269,7 +272,7 @@ Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
     if (texte.starts_with(',') || point) {
         texte.remove_prefix(1);
         while (!texte.empty() && Chiffre(texte.front())) {
-            collecte.Ajouter(texte.front(), true);
+            collecte.Ajouter(texte.front(), Partie::Decimale);
             texte.remove_prefix(1);
             ++chiffresDecimaux;
         }

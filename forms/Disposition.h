@@ -93,7 +93,7 @@ constexpr std::string_view Remplacante(std::string_view famille) {
 // préférée, sinon elle-même, sinon sa remplaçante ; faute de tout, elle-même, que le système
 // remplacera à sa façon.
 template <class Presente>
-constexpr std::string_view FamilleChoisie(std::string_view famille, Presente presente) {
+constexpr std::string_view FamilleChoisie(std::string_view famille, const Presente& presente) {
     const Substitution s = SubstitutionDe(famille);
     for (std::string_view candidate : {s.Preferee, famille, s.Remplacante})
         if (!candidate.empty() && presente(candidate))

@@ -2,9 +2,28 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=sh
 # Ce qu'il faut aux essais, aux captures et aux bancs pour tourner à l'écart de la machine : un
 # dossier temporaire retiré à la fin, un serveur X virtuel, un préfixe Wine neuf et les variables
 # de Wine. À lire par « . outils/bac_a_sable.sh ».
+
+# echec MESSAGE : l'échec dit sur l'erreur standard, puis la fin de chaque journal de $journaux
+# (« nom=fichier » séparés par des blancs, ceux qui existent), et le script s'arrête. Un script
+# qui mène toutes ses vérifications avant de conclure pose echecs=0 : l'échec y est compté dans
+# $echecs, et le script continue.
+echec() {
+    printf "ÉCHEC : %s\n" "$*" >&2
+    if [ -n "${echecs:-}" ]; then
+        echecs=$((echecs + 1))
+        return 0
+    fi
+    for journal in ${journaux:-}; do
+        if [ -s "${journal#*=}" ]; then
+            tail -n 40 "${journal#*=}" | sed "s/^/${journal%%=*} : /" >&2
+        fi
+    done
+    exit 1
+}
 
 # preparer_temp : crée un dossier privé dans $temp et pose le piège qui, à la sortie du
 # script, arrête les processus confiés à arreter_a_la_fin puis retire le dossier.
@@ -59,8 +78,7 @@ demarrer_xvfb() {
 }
 
 # attendre_fenetre PID : l'identifiant de la fenêtre « Velquin » visible, dans $fenetre, dès
-# qu'elle paraît ; échec (fonction echec de l'appelant) si le programme s'arrête avant ou si
-# rien ne paraît en 30 s.
+# qu'elle paraît ; échec si le programme s'arrête avant ou si rien ne paraît en 30 s.
 attendre_fenetre() {
     fenetre=""
     for _ in $(seq 300); do
@@ -96,6 +114,7 @@ empaqueter() {
         echo "cpack ne fait pas le paquet $generateurs" >&2
         exit 1
     }
+    # shellcheck disable=SC2034 # pour l'appelant
     version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$config_cpack")
 }
 

@@ -120,8 +120,8 @@ cp /etc/resolv.conf "$racine/etc/resolv.conf"
 
 # Dans l'espace privé : les montages, puis la commande lancée par un shell de connexion neuf,
 # avec l'environnement d'un nouveau venu (et CI s'il est posé).
-# shellcheck disable=SC2016
 rc=0
+# shellcheck disable=SC2016
 unshare --mount --pid --fork --propagation private sh -eu -c '
     racine=$1 dedans=$2 garder=$3 ecran=$4
     shift 4

@@ -9,7 +9,7 @@
 # fuzzing du cœur et l'analyse statique. Chaque étape tourne même si une autre a échoué, pour
 # qu'un seul passage montre tout ce qui ne va pas ; le bilan dit une ligne par étape.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 # Les scripts Python des essais n'écrivent pas leur cache dans l'arbre.
 PYTHONDONTWRITEBYTECODE=1
 export PYTHONDONTWRITEBYTECODE

@@ -6,17 +6,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
 using Valeur = OptionTransmise::Valeur;
 
-const OptionTransmise* Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
-                               bool egal) {
+// Ce que prend l'option transmise de ce nom, écrite avec ou sans « = » ; rien si la liste ne
+// l'a pas.
+enum class Ecrite { AvecEgal, SansEgal };
+std::optional<Valeur> Trouver(std::span<const OptionTransmise> transmises, std::string_view nom,
+                              Ecrite ecrite) {
     for (const OptionTransmise& option : transmises)
-        if (option.Nom == nom && (option.Prend == Valeur::Egal) == egal)
-            return &option;
-    return nullptr;
+        if (option.Nom == nom && (option.Prend == Valeur::Egal) == (ecrite == Ecrite::AvecEgal))
+            return option.Prend;
+    return std::nullopt;
 }
 
 // La longueur de la séquence UTF-8 bien formée qui commence « texte », 0 si elle ne l'est pas
@@ -119,16 +123,16 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv, std::string_v
         const std::string_view nom = argument.substr(argument[1] == '-' ? 2 : 1);
         const auto egal = nom.find('=');
         if (egal != std::string_view::npos) {
-            if (!Trouver(transmises, nom.substr(0, egal), true))
+            if (!Trouver(transmises, nom.substr(0, egal), Ecrite::AvecEgal))
                 return Erreur(executable, "option inconnue " + Cite(argument) + ".");
             lue.Transmises.push_back(
                 {std::string(nom.substr(0, egal)), std::string(nom.substr(egal + 1))});
             continue;
         }
-        const OptionTransmise* option = Trouver(transmises, nom, false);
-        if (!option)
+        const std::optional<Valeur> prend = Trouver(transmises, nom, Ecrite::SansEgal);
+        if (!prend)
             return Erreur(executable, "option inconnue " + Cite(argument) + ".");
-        if (option->Prend == Valeur::Aucune) {
+        if (*prend == Valeur::Aucune) {
             lue.Transmises.push_back({std::string(nom), {}});
             continue;
         }

@@ -30,9 +30,9 @@ QString DessinerEnSvg(const QImage& image) {
     QString svg;
     QTextStream sortie(&svg);
     sortie << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << argb.width() << "\" height=\""
-           << argb.height() << "\" viewBox=\"0 0 " << argb.width() << ' ' << argb.height()
-           << "\" shape-rendering=\"crispEdges\">\n";
+           << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << argb.width()
+           << R"(" height=")" << argb.height() << "\" viewBox=\"0 0 " << argb.width() << ' '
+           << argb.height() << "\" shape-rendering=\"crispEdges\">\n";
     for (int y = 0; y < argb.height(); ++y) {
         int x = 0;
         while (x < argb.width()) {
@@ -42,8 +42,8 @@ QString DessinerEnSvg(const QImage& image) {
                 ++fin;
             if (qAlpha(couleur) != 0) {
                 sortie << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << fin - x
-                       << "\" height=\"1\" fill=\""
-                       << QColor(couleur).name(QColor::HexRgb).toUpper() << '"';
+                       << R"(" height="1" fill=")" << QColor(couleur).name(QColor::HexRgb).toUpper()
+                       << '"';
                 if (qAlpha(couleur) != 255)
                     sortie << " fill-opacity=\"" << qAlpha(couleur) / 255.0 << '"';
                 sortie << "/>\n";

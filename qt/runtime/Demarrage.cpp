@@ -82,7 +82,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", BusAbsent, 1);
 
     PolicesEnAvance polices;
-    const MessagesEnFrancais messages;
+    const MessagesEnFrancais messages(projet.Nom);
     const std::string ecran = EcranDemande(commande, environnement);
     GardePlateforme garde(DansLaLocale(MessageEchecPlateforme(
         PlateformeDemandee(commande, environnement), EcranXLocalRepond(ecran) ? ecran : "")));
@@ -97,7 +97,7 @@ int Demarrer(int argc, char** argv, const Projet& projet) {
     if (QGuiApplication::screens().isEmpty() || !PlateformeDeFenetres(Utf8(plateforme))) {
         garde.Oublier();
         Ecrire(stderr, MessageSansEcran(Utf8(plateforme)) + "\n");
-        return 1;
+        return SortieEchec;
     }
     if (const int profondeur = QGuiApplication::primaryScreen()->depth();
         profondeur < ProfondeurMinimale) {

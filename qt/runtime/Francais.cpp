@@ -37,9 +37,9 @@ struct Traduction {
 };
 
 constexpr std::string_view PerteX11 =
-    "Velquin : la connexion à l'affichage X11 est perdue ; le programme s'arrête.";
+    "la connexion à l'affichage X11 est perdue ; le programme s'arrête.";
 constexpr std::string_view PerteWayland =
-    "Velquin : la connexion à l'affichage Wayland est perdue ; le programme s'arrête.";
+    "la connexion à l'affichage Wayland est perdue ; le programme s'arrête.";
 
 constexpr std::array Traductions{
     // Qt quitte aussitôt après ces phrases.
@@ -56,6 +56,7 @@ constexpr std::array Traductions{
 };
 
 QtMessageHandler suivant = nullptr;
+std::string_view nomDuProgramme;
 
 void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
     const MessageTraduit traduit = TraduireMessageQt(message);
@@ -65,9 +66,9 @@ void Traduire(QtMsgType type, const QMessageLogContext& contexte, const QString&
     }
     if (traduit.Francais.empty())
         return;
-    const std::string texte = DansLaLocale(traduit.Francais);
-    std::fwrite(texte.data(), 1, texte.size(), stderr);
-    std::fputc('\n', stderr);
+    const std::string ligne =
+        DansLaLocale(std::string(nomDuProgramme) + " : " + std::string(traduit.Francais)) + "\n";
+    std::fwrite(ligne.data(), 1, ligne.size(), stderr);
     std::fflush(stderr);
 }
 
@@ -80,9 +81,10 @@ MessageTraduit TraduireMessageQt(const QString& message) {
     return {};
 }
 
-MessagesEnFrancais::MessagesEnFrancais()
+MessagesEnFrancais::MessagesEnFrancais(std::string_view programme)
     : precedent_(qInstallMessageHandler(Traduire)) {
     suivant = precedent_;
+    nomDuProgramme = programme;
 }
 
 MessagesEnFrancais::~MessagesEnFrancais() {

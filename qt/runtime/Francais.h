@@ -16,8 +16,8 @@ class QString;
 bool ParlerFrancais(QCoreApplication& application);
 
 // Ce que la sortie d'erreur reçoit d'un message anglais de Qt qu'un utilisateur voit : sa
-// phrase française, ou rien (vide) pour un avertissement sans suite pour ce programme. Un
-// message qu'on ne connaît pas reste tel quel (Connu faux).
+// phrase française, derrière le nom du programme, ou rien (vide) pour un avertissement sans
+// suite pour ce programme. Un message qu'on ne connaît pas reste tel quel (Connu faux).
 struct MessageTraduit {
     bool Connu = false;
     std::string_view Francais; // vide : le message est tu
@@ -25,10 +25,10 @@ struct MessageTraduit {
 MessageTraduit TraduireMessageQt(const QString& message);
 
 // Tant qu'il vit, les messages connus de Qt passent par TraduireMessageQt avant le
-// gestionnaire d'avant, qui reprend sa place à la fin.
+// gestionnaire d'avant, qui reprend sa place à la fin ; programme (Identite::Nom) les précède.
 class MessagesEnFrancais {
 public:
-    MessagesEnFrancais();
+    explicit MessagesEnFrancais(std::string_view programme);
     ~MessagesEnFrancais();
     MessagesEnFrancais(const MessagesEnFrancais&) = delete;
     MessagesEnFrancais& operator=(const MessagesEnFrancais&) = delete;

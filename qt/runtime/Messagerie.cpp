@@ -17,8 +17,9 @@
 namespace {
 
 void Montrer(QWidget* fenetre, const QString& texte) {
-    auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Velquin"), texte,
-                                    QMessageBox::Ok, fenetre);
+    // Le nom que le démarrage a donné à l'application, celui de son Identite.
+    auto* message = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(),
+                                    texte, QMessageBox::Ok, fenetre);
     message->setObjectName(QStringLiteral("MessagerieAbsente"));
     // Une fenêtre prend le sens de l'application, pas celui de sa mère : un texte français se
     // lit de gauche à droite.

@@ -26,11 +26,12 @@ std::string Variable(const char* nom) {
     return valeur ? valeur : "";
 }
 
-// Une prise Unix qui accepte la connexion ; « abstraite » : son nom commence par un octet nul.
-bool PriseJoignable(std::string_view chemin, bool abstraite) {
+// Une prise Unix qui accepte la connexion ; abstraite, son nom commence par un octet nul.
+enum class Prise { Fichier, Abstraite };
+bool PriseJoignable(std::string_view chemin, Prise genre) {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    const std::size_t debut = abstraite ? 1 : 0;
+    const std::size_t debut = genre == Prise::Abstraite ? 1 : 0;
     if (chemin.empty() || debut + chemin.size() >= sizeof adresse.sun_path)
         return false;
     std::memcpy(adresse.sun_path + debut, chemin.data(), chemin.size());
@@ -70,12 +71,13 @@ EtatEcranX SonderEcranX(std::string_view ecran) {
     if (numero.empty() || numero.find_first_not_of("0123456789") != std::string_view::npos)
         return EtatEcranX::Muet;
     if (hote.starts_with('/'))
-        return PriseJoignable(hote, false) ? EtatEcranX::Repond : EtatEcranX::Muet;
+        return PriseJoignable(hote, Prise::Fichier) ? EtatEcranX::Repond : EtatEcranX::Muet;
     if (!hote.empty() && hote != "unix")
         return EtatEcranX::Distant;
     const std::string chemin = "/tmp/.X11-unix/X" + std::string(numero);
-    return PriseJoignable(chemin, true) || PriseJoignable(chemin, false) ? EtatEcranX::Repond
-                                                                         : EtatEcranX::Muet;
+    return PriseJoignable(chemin, Prise::Abstraite) || PriseJoignable(chemin, Prise::Fichier)
+               ? EtatEcranX::Repond
+               : EtatEcranX::Muet;
 }
 
 } // namespace
@@ -95,10 +97,10 @@ std::string EcranDemande(const LigneCommande& commande, const Environnement& env
 
 bool WaylandJoignable(std::string_view nom, std::string_view dossier) {
     if (nom.starts_with('/'))
-        return PriseJoignable(nom, false);
+        return PriseJoignable(nom, Prise::Fichier);
     if (dossier.empty())
         return false;
-    return PriseJoignable(std::string(dossier) + "/" + std::string(nom), false);
+    return PriseJoignable(std::string(dossier) + "/" + std::string(nom), Prise::Fichier);
 }
 
 Plateforme ChoisirPlateforme(const LigneCommande& commande, const Environnement& environnement) {

@@ -8,10 +8,11 @@
 #include <system_error>
 
 PolicesEnAvance::PolicesEnAvance() {
-    // Sans fil, Qt fera la lecture lui-même, comme avant.
     try {
         fil_ = std::jthread([] { FcInit(); });
     } catch (const std::system_error&) {
+        // Sans fil, la lecture se fait ici, avant Qt, qui l'aurait faite de toute façon.
+        FcInit();
     }
 }
 

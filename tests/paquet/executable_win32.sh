@@ -46,4 +46,4 @@ iconv -f UTF-16LE -t UTF-8 -c "$exe" | tr '\0' '\n' | grep -a -q '040C04B0' ||
     manque "pas de fiche de version 040C04B0"
 
 [ "$echec" -eq 0 ] || exit 1
-echo "velquin.exe : graphique, ASLR, DEP, DLL du système : $(echo $dlls)."
+echo "velquin.exe : graphique, ASLR, DEP, DLL du système : $(echo "$dlls" | paste -sd " ")."

@@ -13,13 +13,10 @@ set -eu
 velquin=$1
 shift
 ici=$(dirname "$0")
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../outils/bac_a_sable.sh"
 preparer_temp
-echec() {
-    echo "ÉCHEC : $*" >&2
-    [ -s "$temp/velquin.log" ] && sed 's/^/velquin : /' "$temp/velquin.log" >&2
-    exit 1
-}
+journaux="velquin=$temp/velquin.log"
 demarrer_xvfb "$temp" || echec "pas de serveur X"
 
 # Les dessins attendus dans l'ordre de la propriété : largeur, hauteur, puis chaque pixel en

@@ -42,7 +42,7 @@ while [ $# -ge 16 ]; do
     position=$((${13} + 256 * (${14} + 256 * (${15} + 256 * ${16}))))
     png=$(od -An -c -j"$position" -N4 "$ico" | tr -d ' ')
     if [ "$premiere" -eq 1 ]; then
-        [ "$taille" -eq 32 ] && [ "$3" -eq 16 ] && [ "$bits" -eq 4 ] ||
+        { [ "$taille" -eq 32 ] && [ "$3" -eq 16 ] && [ "$bits" -eq 4 ]; } ||
             manque "première image : $taille px, $3 couleurs, $bits bits au lieu de 32 px, 16, 4"
         premiere=0
     else

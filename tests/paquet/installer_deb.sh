@@ -28,10 +28,12 @@ installe() { dpkg-query -W -f='${Status}' velquin 2>/dev/null | grep -q 'install
 travail=$(mktemp -d)
 xvfb="" programme="" a_retirer=""
 nettoyer() {
-    [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    if [ -n "$programme" ]; then kill "$programme" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     # Un échec à mi-chemin ne doit pas laisser le paquet sur la machine.
-    [ -n "$a_retirer" ] && installe && apt-get remove --purge -y -qq velquin >/dev/null 2>&1 || true
+    if [ -n "$a_retirer" ] && installe; then
+        apt-get remove --purge -y -qq velquin >/dev/null 2>&1 || true
+    fi
     rm -rf "$travail"
 }
 trap nettoyer EXIT
@@ -56,6 +58,8 @@ commande=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
     echo "ÉCHEC : Exec=$commande ne lance pas /usr/bin/velquin"
     exit 1
 }
+
+# shellcheck source=outils/bac_a_sable.sh
 
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 demarrer_xvfb "$travail" || { echo "ÉCHEC : pas de serveur X"; exit 1; }

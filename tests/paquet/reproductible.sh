@@ -42,7 +42,7 @@ construire() {
     find "$copie" -exec touch -h -d "$2" {} +
     (
         umask "$3"
-        export TZ=$4 LC_ALL=$5
+        export TZ="$4" LC_ALL="$5"
         horloge=""
         [ -n "${6:-}" ] && horloge="faketime -f $6"
         cd "$copie"

@@ -69,7 +69,7 @@ file -b "$ico" | grep -q "^MS Windows icon resource - $nombre icons, 32x32, 16 c
 
 if [ "$echec" -ne 0 ]; then
     echo "Ressource relue :"
-    cat "$dossier/relu.rc" | grep -v '^ *0x\|^ *"'
+    grep -v '^ *0x\|^ *"' "$dossier/relu.rc"
     exit 1
 fi
 echo "Fiche de version et icône relues dans $res."

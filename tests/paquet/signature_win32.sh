@@ -12,14 +12,11 @@
 set -eu
 config=$1 exe=$2
 : "${WINEPREFIX:?un préfixe Wine à soi (outils/tester_win32.sh en crée un)}"
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 # Deux certificats d'éditeur faits pour signer du code : celui qui signe, et un autre.
 for nom in editeur autre; do

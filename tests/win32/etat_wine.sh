@@ -2,6 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=sh
 # Lu par les essais qui vérifient que rien ne reste dans le préfixe Wine : . etat_wine.sh
 
 # etat_wine FICHIER : les fichiers du préfixe, hors du dossier temporaire de l'utilisateur

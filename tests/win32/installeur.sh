@@ -14,17 +14,14 @@
 #       tenir_fichier.exe
 set -eu
 config=$1 demarre=$2 titre=$3 tenir=$4
-: "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_win32.sh en crée un)}"
+: "${WINEPREFIX:?un préfixe Wine à soi, que cet essai modifie (outils/tester_win32.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_win32.sh lance Xvfb)}"
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
 
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 empaqueter "$config" NSIS
 installeur=$temp/paquet/velquin-$version-win64.exe
@@ -56,6 +53,8 @@ for paire in "FileVersion=$version" "ProductVersion=$version" ProductName=Velqui
     [ "$(fiche "$nom")" = "$attendu" ] || echec "fiche de l'installeur : $nom « $(fiche "$nom") » au lieu de « $attendu »"
 done
 fiche LegalCopyright | grep -q 'GPL' || echec "fiche de l'installeur : LegalCopyright « $(fiche LegalCopyright) »"
+
+# shellcheck source=tests/win32/etat_wine.sh
 
 . "$(dirname "$0")/etat_wine.sh"
 etat_wine "$temp/avant"
@@ -203,8 +202,8 @@ memes_fichiers "$dossier" "pour tous"
 [ -f "$dossier/LICENCE.txt" ] || echec "pas de LICENCE.txt"
 if [ -f "$dossier/LICENCE.txt" ]; then
     grep -q 'GNU GENERAL PUBLIC LICENSE' "$dossier/LICENCE.txt" || echec "LICENCE.txt sans la GPL"
-    [ "$(tr -cd '\n' <"$dossier/LICENCE.txt" | wc -c)" -eq "$(tr -cd '\r' <"$dossier/LICENCE.txt" | wc -c)" ] &&
-        ! grep -q "$(printf '[^\r]$')" "$dossier/LICENCE.txt" || echec "LICENCE.txt a des fins de ligne sans CR"
+    { [ "$(tr -cd '\n' <"$dossier/LICENCE.txt" | wc -c)" -eq "$(tr -cd '\r' <"$dossier/LICENCE.txt" | wc -c)" ] &&
+        ! grep -q "$(printf '[^\r]$')" "$dossier/LICENCE.txt"; } || echec "LICENCE.txt a des fins de ligne sans CR"
 fi
 [ -e "$dossier/share" ] && echec "les fichiers de Debian sont installés : $(find "$dossier/share" -type f)"
 
@@ -234,7 +233,7 @@ done
 # La taille, en Kio, de ce qui est posé.
 taille=$(($(valeur "$temp/entree" EstimatedSize)))
 kio=$(du -sk "$dossier" | cut -f1)
-[ "$taille" -gt $((kio / 2)) ] && [ "$taille" -le $((kio * 2)) ] ||
+{ [ "$taille" -gt $((kio / 2)) ] && [ "$taille" -le $((kio * 2)) ]; } ||
     echec "EstimatedSize $taille Kio pour $kio Kio posés"
 
 # Le programme installé démarre : sa fenêtre s'ouvre et se ferme, et --version répond sur la

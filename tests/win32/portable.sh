@@ -12,8 +12,10 @@ set -eu
 config=$1 demarre=$2
 : "${WINEPREFIX:?un préfixe Wine à soi (outils/tester_win32.sh en crée un)}"
 : "${DISPLAY:?un écran X (outils/tester_win32.sh lance Xvfb)}"
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
+# shellcheck source=tests/win32/etat_wine.sh
 . "$(dirname "$0")/etat_wine.sh"
 
 preparer_temp

@@ -10,10 +10,8 @@
 # Usage : systeme_win32.sh VELQUIN_EXE VERSION OBJDUMP
 set -eu
 exe=$1 version=$2 objdump=$3
-echec() {
-    echo "$exe : $*" >&2
-    exit 1
-}
+# shellcheck source=outils/bac_a_sable.sh
+. "$(dirname "$0")/../../outils/bac_a_sable.sh"
 
 imports=$("$objdump" -p "$exe")
 recents=""

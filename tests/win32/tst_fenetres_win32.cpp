@@ -99,8 +99,12 @@ struct Ouverte {
                         "Tab n'atteint pas " << Nom(nom) << ", reste sur " << NomDuFocus());
     }
     void Saisir(std::wstring_view taux, std::wstring_view mensualite, std::wstring_view duree) {
-        for (auto [nom, texte] : {std::pair{"Pret", taux}, std::pair{"Montant", mensualite},
+        for (const auto& champ : {std::pair{"Pret", taux}, std::pair{"Montant", mensualite},
                                   std::pair{"Duree", duree}}) {
+            // Des noms à soi : clang avant 16 ne laisse pas un lambda saisir une liaison
+            // structurée.
+            const std::string_view nom = champ.first;
+            const std::wstring_view texte = champ.second;
             Cliquer(Controle(nom));
             REQUIRE_MESSAGE(Attendre([&] { return ASur(nom); }),
                             "un clic ne met pas le focus sur " << nom);

@@ -12,15 +12,12 @@
 #   sh tests/win32/version_minimale.sh CPackConfig.cmake boite_installeur.exe
 set -eu
 config=$1 boite=$2
-: "${WINEPREFIX:?un préfixe Wine à soi, que l'essai modifie (outils/tester_win32.sh en crée un)}"
+: "${WINEPREFIX:?un préfixe Wine à soi, que cet essai modifie (outils/tester_win32.sh en crée un)}"
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 variables_wine
 preparer_temp
 echecs=0
-echec() {
-    printf "ÉCHEC : %s\n" "$*" >&2
-    echecs=$((echecs + 1))
-}
 
 empaqueter "$config" NSIS
 installeur=$(ls "$temp"/paquet/velquin-*-win64.exe)

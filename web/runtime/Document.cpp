@@ -21,11 +21,11 @@ val Trouver(std::string_view id) {
     return Document().call<val>("getElementById", std::string(id));
 }
 
-void Style(val element, const char* propriete, const std::string& valeur) {
+void Style(const val& element, const char* propriete, const std::string& valeur) {
     element["style"].call<void>("setProperty", std::string(propriete), valeur);
 }
 
-void Attribut(val element, const char* nom, const std::string& valeur) {
+void Attribut(const val& element, const char* nom, const std::string& valeur) {
     element.call<void>("setAttribute", std::string(nom), valeur);
 }
 

@@ -14,8 +14,8 @@
 emscripten::val Document();
 emscripten::val Creer(std::string_view balise, std::string_view id = {});
 emscripten::val Trouver(std::string_view id);
-void Style(emscripten::val element, const char* propriete, const std::string& valeur);
-void Attribut(emscripten::val element, const char* nom, const std::string& valeur);
+void Style(const emscripten::val& element, const char* propriete, const std::string& valeur);
+void Attribut(const emscripten::val& element, const char* nom, const std::string& valeur);
 // Un contrôle à sa place dans la zone cliente de sa fenêtre, en pixels CSS (1/96 de pouce).
 void Placer(emscripten::val& element, RectanglePixels cadre);
 std::string Px(int pixels);

@@ -68,7 +68,7 @@ std::vector<BYTE> Reechantillonner(const BYTE* source, int sl, int sh, int dl, i
                     source + (std::size_t(y) * std::size_t(sl) + borne(p.Premier + int(k), sl)) * 4;
                 for (std::size_t c = 0; c < 4; ++c)
                     lignes[(std::size_t(y) * std::size_t(dl) + std::size_t(x)) * 4 + c] +=
-                        p.Valeurs[k] * pixel[c];
+                        p.Valeurs[k] * float(pixel[c]);
             }
         }
     std::vector<BYTE> arrivee(std::size_t(dh) * std::size_t(dl) * 4);

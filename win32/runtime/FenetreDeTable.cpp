@@ -70,7 +70,7 @@ void FenetreDeTable::Creer() {
         if (lignes_[i].Sorte == Genre::Lien)
             AnnoncerCommeLien(controles_[i]);
     }
-    PlacerControles(true);
+    PlacerControles(Placement::HabillerSeulement);
     // Le focus se voit dès l'ouverture, même avant la première touche.
     SendMessageW(fenetre_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
@@ -101,12 +101,12 @@ void FenetreDeTable::Ordonner() {
         enDernier(&ligne);
 }
 
-void FenetreDeTable::PlacerControles(bool dejaEnPlace) {
+void FenetreDeTable::PlacerControles(Placement placement) {
     polices_.clear();
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         const ::Controle& ligne = lignes_[i];
         polices_.push_back(ligne.Fonte ? PoliceDe(*ligne.Fonte, ppp_) : nullptr);
-        if (dejaEnPlace)
+        if (placement == Placement::HabillerSeulement)
             Habiller(controles_[i], ligne, ppp_, polices_.back());
         else
             Placer(controles_[i], ligne, ppp_, polices_.back());

@@ -55,9 +55,10 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void Ordonner();
-    // Les polices et la place des contrôles à la densité ppp_ ; créés à leur place (dejaEnPlace),
-    // les polices seules. Puis la fenêtre à sa taille.
-    void PlacerControles(bool dejaEnPlace = false);
+    // Les polices et la place des contrôles à la densité ppp_ ; déjà à leur place
+    // (HabillerSeulement), les polices seules. Puis la fenêtre à sa taille.
+    enum class Placement { Placer, HabillerSeulement };
+    void PlacerControles(Placement placement = Placement::Placer);
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
     [[nodiscard]] std::size_t Rang(HWND controle) const;
     HBRUSH Pinceau(COLORREF couleur);

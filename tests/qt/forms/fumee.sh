@@ -21,13 +21,11 @@ if [ -z "${VELQUIN_FUMEE_BUS:-}" ] && command -v dbus-run-session >/dev/null && 
     VELQUIN_FUMEE_BUS=1 exec dbus-run-session -- sh "$0" "$@"
 fi
 
+
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
-echec() {
-    echo "ÉCHEC : $*" >&2
-    [ -s "$temp/velquin.log" ] && sed 's/^/velquin : /' "$temp/velquin.log" >&2
-    exit 1
-}
+journaux="velquin=$temp/velquin.log"
 demarrer_xvfb "$temp" || echec "pas de serveur X"
 
 if [ -n "${VELQUIN_FUMEE_BUS:-}" ]; then

@@ -14,18 +14,14 @@ ici=$(dirname "$0")
 
 command -v weston >/dev/null || { echo "weston absent : essai sauté"; exit 77; }
 
+
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 chmod 700 "$temp"
-echec() {
-    echo "ÉCHEC : $*" >&2
-    for journal in weston velquin; do
-        [ -s "$temp/$journal.log" ] && tail -n 20 "$temp/$journal.log" | sed "s/^/$journal : /" >&2
-    done
-    exit 1
-}
+journaux="weston=$temp/weston.log velquin=$temp/velquin.log"
 
-prise=velquin-essai
+prise="velquin-essai"
 XDG_RUNTIME_DIR=$temp weston --backend=headless-backend.so --socket="$prise" --idle-time=0 \
     >"$temp/weston.log" 2>&1 &
 arreter_a_la_fin $!

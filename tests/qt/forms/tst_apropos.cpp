@@ -354,7 +354,7 @@ void TestAPropos::clicSurLAdresse() {
 
     Cliquer(about->findChild<QLabel*>(u"Label5"_s));
     QCOMPARE(FausseMessagerie::Recus.size(), 1);
-    const QUrl recu = FausseMessagerie::Recus.first();
+    const QUrl& recu = FausseMessagerie::Recus.first();
     QCOMPARE(recu.scheme(), u"mailto"_s);
     QCOMPARE(recu.path(QUrl::FullyDecoded), Adresse());
     QVERIFY(!recu.hasQuery());

@@ -330,7 +330,8 @@ void TestForm1::collagesAutourDUnNombre() {
 
 void TestForm1::longsTextesLusEntiers_data() {
     QTest::addColumn<QString>("texte"); // mis dans Montant
-    QTest::addColumn<int>("voie"); // 0 collé, 1 écrit par l'accessibilité, 2 inséré par elle
+    // 0 collé, 1 écrit par l'accessibilité, 2 inséré par elle.
+    QTest::addColumn<int>("voie");
     QTest::addColumn<QString>("emprunt");
     // Le nombre est à la fin : couper le texte en ferait un autre, ou zéro.
     const QString quaranteMille = QString(39996, u'0') + QStringLiteral("1000");

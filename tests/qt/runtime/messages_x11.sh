@@ -11,13 +11,10 @@
 set -eu
 velquin=$1
 ici=$(dirname "$0")
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
-echec() {
-    echo "ÉCHEC : $*" >&2
-    [ -s "$temp/erreurs" ] && sed 's/^/velquin : /' "$temp/erreurs" >&2
-    exit 1
-}
+journaux="velquin=$temp/erreurs"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE
 demarrer_xvfb "$temp" || echec "pas de serveur X"
 
