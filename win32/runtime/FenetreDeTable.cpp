@@ -268,7 +268,7 @@ void FenetreDeTable::DefilerPar(WORD action) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(fenetre_, SB_VERT, &info);
-    const int pas = EnPixels(2 * EcartEmpile, ppp_) * 2, page = int(info.nPage);
+    const int pas = EnPixels(2 * EcartEmpile, ppp_), page = int(info.nPage);
     switch (action) {
     case SB_LINEUP:
         Defiler(defilement_ - pas);
