@@ -30,9 +30,9 @@ struct Contraintes {
 };
 
 struct Place {
-    std::size_t Rang; // la ligne de la table
-    Rectangle Cadre;  // twips ; la hauteur est un minimum
-    int Ligne;        // la ligne d'empilement, 0 pour la table telle quelle
+    std::size_t Rang;       // la ligne de la table
+    struct Rectangle Cadre; // twips ; la hauteur est un minimum
+    int Ligne;              // la ligne d'empilement, 0 pour la table telle quelle
 };
 
 struct DispositionChoisie {

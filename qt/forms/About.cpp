@@ -9,6 +9,7 @@
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
 #include "qt/runtime/Controles.h"
+#include "qt/runtime/Ecran.h"
 #include "qt/runtime/Lien.h"
 #include "qt/runtime/Messagerie.h"
 #include "qt/runtime/Ordre.h"
@@ -48,6 +49,7 @@ About::About() {
     resize(EnPixels(Table.Client));
 
     Picture1->setPixmap(ChargerBillet());
+    DisposerSurEcran(this, Table);
 
     Ordonner(this, Table.Tabulation);
 

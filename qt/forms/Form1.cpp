@@ -10,6 +10,7 @@
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
 #include "qt/runtime/Controles.h"
+#include "qt/runtime/Ecran.h"
 #include "qt/runtime/Ordre.h"
 #include "qt/runtime/Texte.h"
 #include "qt/runtime/TwipsEnPixels.h"
@@ -68,6 +69,8 @@ Form1::Form1(QWidget* parent)
     connect(Command2, &QPushButton::clicked, Command2, &OuvrirAPropos);
 
     Form_Load();
+    // L'introduction posée : repliée plus étroite, c'est elle qui allonge la fenêtre.
+    DisposerSurEcran(this, Table);
     Ordonner(this, Table.Tabulation);
 }
 

@@ -52,7 +52,8 @@ std::string Attendu(const Reel& valeur) {
     // Un entier : ses chiffres avant le point (la conversion en cpp_int de Boost 1.74 déborde
     // sur zéro). Boost 1.74 écrit un point, 1.83 n'en écrit pas pour un entier.
     std::string chiffres = arrondi.str(0, std::ios_base::fixed);
-    chiffres = chiffres.substr(0, chiffres.find('.'));
+    if (const std::size_t point = chiffres.find('.'); point != std::string::npos)
+        chiffres.resize(point);
     REQUIRE(!chiffres.empty());
     REQUIRE(chiffres.find_first_not_of("0123456789") == std::string::npos);
     return Ecrire(valeur < 0, chiffres);

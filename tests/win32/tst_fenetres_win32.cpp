@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -729,6 +730,127 @@ TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
     // garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
     CHECK(peint.bottom - peint.top >= cote - 2);
     CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
+}
+
+namespace {
+
+bool Dans(const RECT& dehors, const RECT& dedans) {
+    return dedans.left >= dehors.left && dedans.top >= dehors.top && dedans.right <= dehors.right &&
+           dedans.bottom <= dehors.bottom;
+}
+
+RECT ZoneDeTravail(HWND fenetre) {
+    MONITORINFO ecran{};
+    ecran.cbSize = sizeof ecran;
+    GetMonitorInfoW(MonitorFromWindow(fenetre, MONITOR_DEFAULTTONEAREST), &ecran);
+    return ecran.rcWork;
+}
+
+RECT ClientALEcran(HWND fenetre) {
+    RECT client{};
+    GetClientRect(fenetre, &client);
+    MapWindowPoints(fenetre, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// Entier dans la zone cliente de sa fenêtre et dans l'écran.
+bool EnVue(HWND fenetre, HWND controle) {
+    RECT r{};
+    GetWindowRect(controle, &r);
+    return Dans(ClientALEcran(fenetre), r) && Dans(ZoneDeTravail(fenetre), r);
+}
+
+// Comme une personne qui cherche un contrôle : Tab jusqu'à lui s'il prend le focus ; sinon la
+// molette, du haut de la fenêtre vers le bas, jusqu'à ce qu'il paraisse.
+bool Atteindre(HWND fenetre, HWND controle, std::size_t tabulations) {
+    const auto molette = [fenetre](int cran) {
+        DWORD_PTR resultat = 0;
+        SendMessageTimeoutW(fenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(cran))), 0,
+                            SMTO_ABORTIFHUNG, 2000, &resultat);
+    };
+    if ((GetWindowLongW(controle, GWL_STYLE) & WS_TABSTOP) != 0) {
+        const auto dessus = [&] {
+            const HWND focus = Focus(fenetre);
+            return focus && (focus == controle || IsChild(controle, focus));
+        };
+        for (std::size_t i = 0; i <= tabulations && !dessus(); ++i)
+            Touche(VK_TAB);
+        Laisser(fenetre);
+        return dessus() && EnVue(fenetre, controle);
+    }
+    for (int i = 0; i < 50; ++i)
+        molette(WHEEL_DELTA);
+    for (int i = 0; i < 200 && !EnVue(fenetre, controle); ++i)
+        molette(-WHEEL_DELTA / 3);
+    return EnVue(fenetre, controle);
+}
+
+// Toute la fenêtre dans la zone de travail de son écran, aucun contrôle sur un autre, chacun
+// entier dans sa zone cliente, au besoin une fois la fenêtre défilée jusqu'à lui.
+template <std::size_t N, std::size_t M>
+void VerifierDansEcran(HWND fenetre, const Fenetre<N, M>& table) {
+    const RECT travail = ZoneDeTravail(fenetre);
+    RECT cadre{};
+    GetWindowRect(fenetre, &cadre);
+    CAPTURE(travail.right);
+    CAPTURE(travail.bottom);
+    CAPTURE(cadre.left);
+    CAPTURE(cadre.right);
+    CAPTURE(cadre.bottom);
+    CHECK_MESSAGE(Dans(travail, cadre), "la fenêtre sort de l'écran");
+    std::vector<RECT> places;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string nom = Nom(table.Controles[i].Nom);
+        CAPTURE(nom);
+        RECT r{};
+        REQUIRE(GetWindowRect(GetDlgItem(fenetre, PremierIdentifiant + int(i)), &r));
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            RECT commun{};
+            CHECK_MESSAGE(!IntersectRect(&commun, &places[j], &r),
+                          "chevauche " << Nom(table.Controles[j].Nom));
+        }
+        places.push_back(r);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string nom = Nom(table.Controles[i].Nom);
+        CAPTURE(nom);
+        const HWND controle = GetDlgItem(fenetre, PremierIdentifiant + int(i));
+        const bool vu = Atteindre(fenetre, controle, M);
+        RECT r{};
+        GetWindowRect(controle, &r);
+        CAPTURE(r.left);
+        CAPTURE(r.top);
+        CAPTURE(r.right);
+        CAPTURE(r.bottom);
+        CHECK_MESSAGE(vu, "hors de vue");
+    }
+}
+
+} // namespace
+
+TEST_CASE("à forte densité sur un écran de 1024 pixels, les fenêtres tiennent dans l'écran") {
+    // À 144 ppp, la table de Form1 fait 1050 pixels de large : empilée ; A Propos tient telle
+    // quelle. À 192 ppp, l'une et l'autre dépassent aussi la hauteur. La densité est celle de la
+    // session (densite.sh en ouvre une à 144 et une à 192 ppp) ; à 96, tout tient tel quel.
+    const int ppp = DensiteDeLaSession();
+    CAPTURE(ppp);
+    REQUIRE(ppp >= 96);
+    Ouverte o;
+    const Controle& bouton = Ligne(DispositionForm1::Table.Controles, "Command1");
+    RECT r{};
+    GetWindowRect(o.Controle("Command1"), &r);
+    REQUIRE_MESSAGE(
+        std::abs(int(r.bottom - r.top) - MulDiv(bouton.Cadre.Hauteur, ppp, TwipsParPouce)) <= 1,
+        "velquin n'est pas à " << ppp << " ppp");
+    Laisser(o.Form1);
+    {
+        INFO("Form1");
+        VerifierDansEcran(o.Form1, DispositionForm1::Table);
+    }
+    const HWND about = o.OuvrirAPropos();
+    Laisser(about);
+    INFO("A Propos");
+    VerifierDansEcran(about, DispositionAbout::Table);
 }
 
 TEST_CASE("A Propos se ferme par Échap et par OK ; Form1 reste, et la suivante est neuve") {

@@ -44,10 +44,10 @@ Natif EnNatif(const Controle& ligne) {
     return {L"STATIC", 0};
 }
 
-// Le cadre natif : celui de la table, et pour une liste déroulante le champ et la liste ouverte
-// sous lui, dont la hauteur est celle que Windows donne à la fenêtre.
-RectanglePixels CadreNatif(const Controle& ligne, int ppp) {
-    RectanglePixels r = EnPixels(ligne.Cadre, ppp);
+// Le cadre natif : celui de la table ou de l'empilement, et pour une liste déroulante le champ et
+// la liste ouverte sous lui, dont la hauteur est celle que Windows donne à la fenêtre.
+RectanglePixels CadreNatif(const Controle& ligne, const struct Rectangle& cadre, int ppp) {
+    RectanglePixels r = EnPixels(cadre, ppp);
     if (ligne.Sorte == Genre::ListeUnites)
         r.Hauteur *= 8;
     return r;
@@ -73,7 +73,7 @@ HWND CreerControle(HWND fenetre, const Controle& ligne, int id, int ppp) {
     const std::wstring texte = Texte(ligne.Texte);
     // À sa place dès sa création : le déplacer ensuite coûtait un SetWindowPos par contrôle au
     // démarrage.
-    const RectanglePixels r = CadreNatif(ligne, ppp);
+    const RectanglePixels r = CadreNatif(ligne, ligne.Cadre, ppp);
     return CreateWindowExW(natif.StyleEtendu, natif.Classe, texte.c_str(),
                            WS_CHILD | WS_VISIBLE | natif.Style, r.Gauche, r.Haut, r.Largeur,
                            r.Hauteur, fenetre, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -87,12 +87,13 @@ void Habiller(HWND controle, const Controle& ligne, int ppp, HFONT police) {
         AjusterChamp(controle, EnPixels(ligne.Cadre, ppp).Hauteur);
 }
 
-void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police) {
+void Placer(HWND controle, const Controle& ligne, const struct Rectangle& cadre, int ppp,
+            HFONT police) {
     if (police)
         SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(police), FALSE);
-    const RectanglePixels r = CadreNatif(ligne, ppp);
+    const RectanglePixels r = CadreNatif(ligne, cadre, ppp);
     SetWindowPos(controle, nullptr, r.Gauche, r.Haut, r.Largeur, r.Hauteur,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (ligne.Sorte == Genre::ListeUnites)
-        AjusterChamp(controle, EnPixels(ligne.Cadre, ppp).Hauteur);
+        AjusterChamp(controle, EnPixels(cadre, ppp).Hauteur);
 }

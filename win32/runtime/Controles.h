@@ -21,8 +21,10 @@ HWND CreerControle(HWND fenetre, const Controle& ligne, int id, int ppp);
 // déroulante prend exactement la hauteur de la table ; sa liste s'ouvre en dessous.
 void Habiller(HWND controle, const Controle& ligne, int ppp, HFONT police);
 
-// Le rectangle de la table en pixels d'une nouvelle densité ppp, et la police, comme Habiller.
-void Placer(HWND controle, const Controle& ligne, int ppp, HFONT police);
+// Le cadre (twips, celui de la table ou de l'empilement) en pixels de la densité ppp, et la
+// police, comme Habiller.
+void Placer(HWND controle, const Controle& ligne, const struct Rectangle& cadre, int ppp,
+            HFONT police);
 
 // Un bouton dont la fenêtre de table peint la face.
 constexpr bool BoutonPeint(const Controle& ligne) {

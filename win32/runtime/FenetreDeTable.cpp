@@ -4,7 +4,9 @@
 
 #include "win32/runtime/FenetreDeTable.h"
 
+#include "forms/Allongement.h"
 #include "forms/Apparence.h"
+#include "forms/Empilement.h"
 #include "forms/Pixels.h"
 #include "win32/resources/Icone.h"
 #include "win32/runtime/Accessibilite.h"
@@ -15,6 +17,8 @@
 #include "win32/runtime/Texte.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,52 @@ void Enregistrer(const wchar_t* classe, WNDPROC procedure) {
     RegisterClassExW(&c); // déjà faite pour une seconde fenêtre A Propos : sans effet
 }
 
+// Les fenêtres qui défilent, et ce qui leur dit où va le focus : Windows le dit à tout le
+// processus, pas au parent du contrôle.
+std::vector<FenetreDeTable*> QuiDefilent;
+HWINEVENTHOOK CrochetFocus = nullptr;
+
+// La zone de travail de l'écran de la fenêtre : l'écran sans la barre des tâches.
+RECT ZoneDeTravail(HWND fenetre) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(fenetre, MONITOR_DEFAULTTOPRIMARY), &info))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    return info.rcWork;
+}
+
+// Des pixels de l'écran en twips : une place en tient au plus autant, un texte au moins autant.
+int TwipsDans(int pixels, int ppp) {
+    return pixels * TwipsParPouce / ppp;
+}
+int TwipsPour(int pixels, int ppp) {
+    return (pixels * TwipsParPouce + ppp - 1) / ppp;
+}
+
+// La hauteur en pixels du texte d'une étiquette qui se replie (ou d'un lien), à cette largeur ;
+// 0 pour les autres contrôles, qui gardent la leur.
+int HauteurDuTexte(HWND controle, const Controle& ligne, HFONT police, int largeur) {
+    const bool replie =
+        ligne.Sorte == Genre::Lien ||
+        (ligne.Sorte == Genre::Etiquette && (ligne.Replie || ligne.Aligne == Alignement::Centre));
+    const int longueur = GetWindowTextLengthW(controle);
+    if (!replie || longueur <= 0)
+        return 0;
+    std::wstring texte(std::size_t(longueur) + 1, L'\0');
+    texte.resize(std::size_t(GetWindowTextW(controle, texte.data(), int(texte.size()))));
+    if (!police)
+        police = reinterpret_cast<HFONT>(SendMessageW(controle, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(controle);
+    HGDIOBJ avant = police ? SelectObject(dc, police) : nullptr;
+    RECT r{0, 0, largeur, 0};
+    DrawTextW(dc, texte.c_str(), int(texte.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    if (avant)
+        SelectObject(dc, avant);
+    ReleaseDC(controle, dc);
+    return int(r.bottom - r.top);
+}
+
 } // namespace
 
 int FenetreDeTable::Ouvertes() {
@@ -45,6 +95,11 @@ int FenetreDeTable::Ouvertes() {
 }
 
 FenetreDeTable::~FenetreDeTable() {
+    std::erase(QuiDefilent, this);
+    if (QuiDefilent.empty() && CrochetFocus) {
+        UnhookWinEvent(CrochetFocus);
+        CrochetFocus = nullptr;
+    }
     for (const auto& [couleur, pinceau] : pinceaux_)
         DeleteObject(pinceau);
 }
@@ -103,21 +158,167 @@ void FenetreDeTable::Ordonner() {
 
 void FenetreDeTable::PlacerControles(Placement placement) {
     polices_.clear();
-    for (std::size_t i = 0; i < lignes_.size(); ++i) {
-        const ::Controle& ligne = lignes_[i];
+    for (const ::Controle& ligne : lignes_)
         polices_.push_back(ligne.Fonte ? PoliceDe(*ligne.Fonte, ppp_) : nullptr);
-        if (placement == Placement::HabillerSeulement)
-            Habiller(controles_[i], ligne, ppp_, polices_.back());
+    // La place que laisse l'écran à la zone cliente, bords et barre de titre ôtés.
+    const RECT travail = ZoneDeTravail(fenetre_);
+    RECT bords{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&bords, Style, FALSE, 0, UINT(ppp_));
+    const int place = int(travail.right - travail.left) - int(bords.right - bords.left);
+    const int hauteurPossible = int(travail.bottom - travail.top) - int(bords.bottom - bords.top);
+    const auto disposer = [&](int largeur) {
+        DispositionChoisie d = Disposer(lignes_, client_, tabulation_, {TwipsDans(largeur, ppp_)});
+        if (d.Empilee) {
+            std::vector<int> hauteurs;
+            for (const Place& p : d.Places)
+                hauteurs.push_back(
+                    TwipsPour(HauteurDuTexte(controles_[p.Rang], lignes_[p.Rang], polices_[p.Rang],
+                                             EnPixels(p.Cadre, ppp_).Largeur),
+                              ppp_));
+            Allonger(d, hauteurs);
+        }
+        return d;
+    };
+    DispositionChoisie d = disposer(place);
+    // Plus haute que l'écran, la fenêtre défile : sa barre prend sa place à droite.
+    const int barre = GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(ppp_));
+    const bool defile = EnPixels(d.Client.Hauteur, ppp_) > hauteurPossible;
+    if (defile)
+        d = disposer(place - barre);
+    empilee_ = d.Empilee;
+    defilement_ = 0;
+    for (const Place& p : d.Places) {
+        const std::size_t i = p.Rang;
+        if (placement == Placement::HabillerSeulement && !d.Empilee)
+            Habiller(controles_[i], lignes_[i], ppp_, polices_[i]);
         else
-            Placer(controles_[i], ligne, ppp_, polices_.back());
+            Placer(controles_[i], lignes_[i], p.Cadre, ppp_, polices_[i]);
     }
-    RECT cadre{0, 0, EnPixels(client_.Largeur, ppp_), EnPixels(client_.Hauteur, ppp_)};
+    contenu_ = defile ? EnPixels(d.Client.Hauteur, ppp_) : 0;
+    const LONG_PTR style = GetWindowLongPtrW(fenetre_, GWL_STYLE);
+    const bool barreChangee = defile != ((style & WS_VSCROLL) != 0);
+    if (barreChangee)
+        SetWindowLongPtrW(fenetre_, GWL_STYLE, defile ? style | WS_VSCROLL : style & ~WS_VSCROLL);
+    RECT cadre{0, 0, EnPixels(d.Client.Largeur, ppp_) + (defile ? barre : 0),
+               defile ? hauteurPossible : EnPixels(d.Client.Hauteur, ppp_)};
     AdjustWindowRectExForDpi(&cadre, Style, FALSE, 0, UINT(ppp_));
-    SetWindowPos(fenetre_, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int largeur = cadre.right - cadre.left, hauteur = cadre.bottom - cadre.top;
+    // Là où Windows l'a mise, sauf ce qui sortirait de l'écran : ramenée dedans.
+    RECT ici{};
+    GetWindowRect(fenetre_, &ici);
+    const int gauche =
+        std::max<int>(travail.left, std::min<int>(ici.left, travail.right - largeur));
+    const int haut = std::max<int>(travail.top, std::min<int>(ici.top, travail.bottom - hauteur));
+    SetWindowPos(fenetre_, nullptr, gauche, haut, largeur, hauteur,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (barreChangee ? SWP_FRAMECHANGED : 0) |
+                     (gauche == ici.left && haut == ici.top ? SWP_NOMOVE : 0));
+    Borner();
+    const auto suivie = std::find(QuiDefilent.begin(), QuiDefilent.end(), this);
+    if (defile && suivie == QuiDefilent.end())
+        QuiDefilent.push_back(this);
+    else if (!defile && suivie != QuiDefilent.end())
+        QuiDefilent.erase(suivie);
+    // Le focus qui passe à un contrôle caché, par Tab, un clic ou le programme, fait défiler
+    // jusqu'à lui.
+    if (!QuiDefilent.empty() && !CrochetFocus)
+        CrochetFocus =
+            SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &FocusChange,
+                            GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+}
+
+void CALLBACK FenetreDeTable::FocusChange(HWINEVENTHOOK, DWORD, HWND controle, LONG objet, LONG,
+                                          DWORD, DWORD) {
+    if (objet != OBJID_CLIENT || !controle)
+        return;
+    const HWND racine = GetAncestor(controle, GA_ROOT);
+    for (FenetreDeTable* fenetre : QuiDefilent)
+        if (fenetre->fenetre_ == racine)
+            fenetre->MontrerControle(controle);
+}
+
+void FenetreDeTable::Borner() {
+    if (contenu_ == 0)
+        return;
+    RECT client{};
+    GetClientRect(fenetre_, &client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMax = contenu_ - 1;
+    info.nPage = UINT(client.bottom);
+    info.nPos = defilement_;
+    SetScrollInfo(fenetre_, SB_VERT, &info, TRUE);
+    Defiler(defilement_);
+}
+
+void FenetreDeTable::Defiler(int position) {
+    RECT client{};
+    GetClientRect(fenetre_, &client);
+    position = std::clamp(position, 0, std::max(0, contenu_ - int(client.bottom)));
+    if (position == defilement_)
+        return;
+    ScrollWindowEx(fenetre_, 0, defilement_ - position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    defilement_ = position;
+    SetScrollPos(fenetre_, SB_VERT, position, TRUE);
+}
+
+void FenetreDeTable::DefilerPar(WORD action) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(fenetre_, SB_VERT, &info);
+    const int pas = EnPixels(2 * EcartEmpile, ppp_), page = int(info.nPage);
+    switch (action) {
+    case SB_LINEUP:
+        Defiler(defilement_ - pas);
+        break;
+    case SB_LINEDOWN:
+        Defiler(defilement_ + pas);
+        break;
+    case SB_PAGEUP:
+        Defiler(defilement_ - page);
+        break;
+    case SB_PAGEDOWN:
+        Defiler(defilement_ + page);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        Defiler(info.nTrackPos);
+        break;
+    case SB_TOP:
+        Defiler(0);
+        break;
+    case SB_BOTTOM:
+        Defiler(contenu_);
+        break;
+    default:
+        break;
+    }
+}
+
+void FenetreDeTable::MontrerControle(HWND controle) {
+    while (controle && GetParent(controle) != fenetre_)
+        controle = GetParent(controle);
+    if (contenu_ == 0 || !controle)
+        return;
+    RECT r{}, client{};
+    GetWindowRect(controle, &r);
+    MapWindowPoints(HWND_DESKTOP, fenetre_, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(fenetre_, &client);
+    const int marge = EnPixels(MargeEmpilee, ppp_);
+    if (r.top < marge)
+        Defiler(defilement_ + int(r.top) - marge);
+    else if (r.bottom + marge > client.bottom)
+        Defiler(defilement_ + int(r.bottom + marge - client.bottom));
 }
 
 void FenetreDeTable::Montrer(int commande) {
+    // Les textes du chargement posés (l'introduction de Form1), une fenêtre empilée mesure ceux
+    // qui se replient.
+    if (empilee_ && !montree_)
+        PlacerControles();
+    montree_ = true;
     if (IsIconic(fenetre_))
         ShowWindow(fenetre_, SW_RESTORE);
     else
@@ -261,6 +462,19 @@ LRESULT FenetreDeTable::Traiter(UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE:
         Activer(w);
         return 0;
+    case WM_VSCROLL:
+        DefilerPar(LOWORD(w));
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (contenu_ != 0) {
+            Defiler(defilement_ -
+                    GET_WHEEL_DELTA_WPARAM(w) * EnPixels(4 * EcartEmpile, ppp_) / WHEEL_DELTA);
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        Borner();
+        break;
     case WM_DPICHANGED: {
         ppp_ = HIWORD(w);
         const auto* propose = reinterpret_cast<const RECT*>(l);

@@ -55,8 +55,9 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void Ordonner();
-    // Les polices et la place des contrôles à la densité ppp_ ; déjà à leur place
-    // (HabillerSeulement), les polices seules. Puis la fenêtre à sa taille.
+    // Les polices et la place des contrôles à la densité ppp_, celle de la table si l'écran la
+    // tient, sinon empilée ; créés à leur place de table (HabillerSeulement), les polices seules.
+    // Puis la fenêtre à sa taille, ramenée dans l'écran.
     enum class Placement { Placer, HabillerSeulement };
     void PlacerControles(Placement placement = Placement::Placer);
     // Le rang dans la table du contrôle (ou de l'enfant d'un contrôle), ou lignes_.size().
@@ -65,6 +66,14 @@ private:
     LRESULT Colorer(UINT message, HDC dc, HWND controle);
     void DessinerBouton(std::size_t rang, const DRAWITEMSTRUCT& dessin);
     void Activer(WPARAM w);
+    // Plus haute que l'écran : la barre bornée à la zone cliente, le contenu glissé de position
+    // pixels, d'une action de la barre, ou jusqu'à montrer un contrôle.
+    void Borner();
+    void Defiler(int position);
+    void DefilerPar(WORD action);
+    void MontrerControle(HWND controle);
+    static void CALLBACK FocusChange(HWINEVENTHOOK crochet, DWORD evenement, HWND controle,
+                                     LONG objet, LONG enfant, DWORD fil, DWORD temps);
 
     const wchar_t* classe_;
     std::string_view titre_;
@@ -75,6 +84,10 @@ private:
     HWND fenetre_ = nullptr;
     bool vivante_ = false; // créée : l'objet part avec sa fenêtre
     int ppp_ = 96;
+    bool empilee_ = false; // l'écran trop étroit pour la table
+    bool montree_ = false;
+    int contenu_ = 0;    // la hauteur des contrôles en pixels, quand elle passe l'écran
+    int defilement_ = 0; // de combien ils sont remontés
     std::vector<HWND> controles_;
     std::vector<HFONT> polices_; // celles de PoliceDe, gardées par le programme
     std::map<COLORREF, HBRUSH> pinceaux_;
