@@ -7,7 +7,8 @@
 """La première saisie possible, à chaque chargement neuf (sans cache HTTP ni service worker),
 contre une page statique faite de la page même : le balisage que Velquin écrit, la même
 feuille et les mêmes octets (ses scripts gardés inertes, le script et le wasm de la forme
-hébergée téléchargés sans s'exécuter). Les deux en alternance, trois passages.
+hébergée téléchargés sans s'exécuter). Les quatre en alternance, chacune dans un processus
+neuf du navigateur, trois passages.
 
   premiere_saisie_web.py velquin.html velquin-web/ [tours]
 """
@@ -113,8 +114,12 @@ def main():
                 '<link rel="preload" as="script" href="index.js">'
                 '<link rel="preload" as="fetch" href="index.wasm" crossorigin>')))
         try:
-            urls = {"velquin.html": "file://" + page, "statique": "file://" + fichier,
-                    "velquin-web/": racine + "index.html",
+            # Chaque chargement suit une page d'un autre site (file:// puis http://) : chromium
+            # l'ouvre dans un processus neuf, comme un onglet neuf. À la suite d'une page du même
+            # site, il garde le processus chaud : la page statique, chargée juste après Velquin,
+            # était mesurée ainsi, Velquin jamais.
+            urls = {"velquin.html": "file://" + page, "velquin-web/": racine + "index.html",
+                    "statique": "file://" + fichier,
                     "velquin-web/ statique": racine + "statique.html"}
             for n in range(3):
                 m = passage(c, urls, tours)

@@ -25,7 +25,7 @@ if [ "${1:-}" = "--phare" ]; then
 fi
 
 programme="cmake ninja-build g++ libboost-dev qt6-base-dev libfontconfig-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 dpkg-dev file"
-tests="doctest-dev xvfb xtrace qt6-gtk-platformtheme x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream appstream-compose faketime python3 binutils-mingw-w64-x86-64 xdotool clang libclang-rt-dev clang-tidy clang-format cppcheck locales libboost-dev reuse lintian devscripts mandoc man-db weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdg-utils g++-mingw-w64-x86-64-posix wine nsis emscripten nodejs chromium python3-websocket fonttools fonts-dejavu-core osslsigncode librsvg2-common git shellcheck python3-pyflakes"
+tests="doctest-dev xvfb xtrace qt6-gtk-platformtheme x11-utils xauth libx11-dev imagemagick libbenchmark-dev desktop-file-utils appstream appstream-compose faketime python3 binutils-mingw-w64-x86-64 xdotool clang libclang-rt-dev clang-tidy clang-format cppcheck locales libboost-dev reuse lintian devscripts mandoc man-db weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdg-utils g++-mingw-w64-x86-64-posix wine nsis emscripten nodejs chromium python3-websocket fonttools fonts-dejavu-core fonts-roboto-unhinted firefox-esr osslsigncode librsvg2-common git shellcheck python3-pyflakes"
 
 paquets=$programme
 [ "${1:-}" = "--tests" ] && paquets="$programme $tests"

@@ -694,6 +694,43 @@ def seulement_dejavu(dossier):
     return {"FONTCONFIG_FILE": conf}
 
 
+def roboto_pour_arial(dossier):
+    """L'environnement d'un chromium qui n'a que Roboto, sous le nom d'Arial, comme un téléphone
+    Android : une police plus haute que Liberation Sans, à l'interligne « normal » arrondi à
+    19 pixels comme le fait firefox."""
+    conf = os.path.join(dossier, "fonts.conf")
+    with open(conf, "w") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/roboto</dir>'
+                '<cachedir>%s</cachedir><match target="scan"><test name="family"><string>Roboto'
+                '</string></test><edit name="family" mode="assign"><string>Arial</string></edit>'
+                '</match></fontconfig>\n' % dossier)
+    return {"FONTCONFIG_FILE": conf}
+
+
+def police_haute(url, tables):
+    """Arial qui est Roboto : au bureau, la fenêtre garde sa table, et aucun texte n'est rogné,
+    au bureau comme sur un téléphone."""
+    with tempfile.TemporaryDirectory() as dossier:
+        with Chromium(1280, 800, roboto_pour_arial(dossier)) as c:
+            c.envoyer("DOM.enable")
+            c.envoyer("CSS.enable")
+            p = Page(c, url, tables)
+            for nom, largeur, hauteur, densite, mobile in (("bureau 1280", 1280, 800, 1, False),
+                                                           ("téléphone 390", 390, 844, 3, True)):
+                c.vue(largeur, hauteur, mobile=mobile, echelle=densite)
+                p.ouvrir()
+                racine = c.envoyer("DOM.getDocument")["root"]["nodeId"]
+                noeud = c.envoyer("DOM.querySelector", nodeId=racine, selector="#Form1_Label1")
+                polices = c.envoyer("CSS.getPlatformFontsForNode", nodeId=noeud["nodeId"])
+                egal(sorted({f["familyName"] for f in polices["fonts"]}), ["Roboto"],
+                     nom + " : police peinte")
+                if not mobile:
+                    client = p.cadre("Form1_Client")
+                    egal([round(client[2]), round(client[3])], p.tables["Form1"]["client"],
+                         nom + " : zone client de la table")
+                mesurer_vue(p, 24, nom + ", Roboto pour Arial")
+
+
 def police_emportee(url, tables, largeurs):
     """Une machine qui n'a ni Arial ni Liberation, seulement DejaVu (comme un téléphone n'a que
     les siennes) : la page prend sa police, aux mêmes largeurs que Liberation Sans ou Arial, à
@@ -751,6 +788,13 @@ def main():
         except Echec as e:
             echecs += 1
             print("ÉCHEC   police_minimale : %s" % e)
+    if not choisis or "police_haute" in choisis:
+        try:
+            police_haute(url, tables)
+            print("ok      police_haute")
+        except Echec as e:
+            echecs += 1
+            print("ÉCHEC   police_haute : %s" % e)
     if not choisis or "police_emportee" in choisis:
         try:
             police_emportee(url, tables, largeurs)

@@ -36,11 +36,25 @@ function VelquinAuDoigt() {
 }
 
 // Vrai si un texte sort de sa boîte de plus d'un pixel (une police plus haute, l'espacement).
+// En hauteur, ce sont ses lignes qui comptent : firefox ajoute à scrollHeight ce que la police
+// dépasse de l'interligne, et une ligne de 18 pixels n'y tenait plus dans une étiquette de 17.
 function VelquinDeborde(client) {
+  function lignes(e) {
+    var plage = document.createRange(), hauts = {}, n = 0;
+    plage.selectNodeContents(e);
+    Array.prototype.forEach.call(plage.getClientRects(), function (r) {
+      var h = Math.round(r.top);
+      if (!hauts[h]) { hauts[h] = true; ++n; }
+    });
+    return n;
+  }
   return Array.prototype.some.call(
     client.querySelectorAll('div.controle:not(.liste), button.controle, a.controle'),
     function (e) {
-      return e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1;
+      if (e.scrollWidth > e.clientWidth + 1) return true;
+      if (e.scrollHeight <= e.clientHeight + 1) return false;
+      var interligne = parseFloat(getComputedStyle(e).lineHeight);
+      return !(interligne > 0) || lignes(e) * interligne > e.clientHeight + 1;
     });
 }
 
