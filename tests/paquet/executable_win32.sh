@@ -37,7 +37,7 @@ for dll in $dlls; do
 done
 
 grep -a -q '<dpiAwareness[^>]*>PerMonitorV2<' "$exe" || manque "manifeste sans PerMonitorV2"
-case " $(echo $dlls) " in *" COMCTL32 "*) manque "comctl32 importée au chargement" ;; esac
+case " $(echo "$dlls" | tr "\n" " ") " in *" COMCTL32 "*) manque "comctl32 importée au chargement" ;; esac
 grep -a -q 'Microsoft.Windows.Common-Controls' "$exe" &&
     manque "manifeste aux contrôles communs, qui chargent comctl32 au premier contrôle"
 echo "$entete" | grep -q '^FileAlignment[[:space:]]*0*1000$' ||

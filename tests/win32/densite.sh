@@ -13,6 +13,7 @@
 set -eu
 essai=$1 velquin=$2 ppp=$3
 filtre=${4:-A Propos : chaque contr*,A Propos : le billet*} nombre=${5:-2}
+# shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 preparer_temp
 preparer_wine

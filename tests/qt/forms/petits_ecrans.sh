@@ -11,6 +11,7 @@
 set -eu
 essai=$1
 ici=$(dirname "$0")
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_SCREEN_SCALE_FACTORS

@@ -12,6 +12,7 @@
 set -eu
 velquin=$1
 ici=$(dirname "$0")
+# shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
 echec() {
