@@ -48,12 +48,7 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
     // aucun.
     if (std::isnan(r) || std::isinf(r) || !std::isfinite(mensualite) || !std::isfinite(n))
         return false;
-    if (n == 0 || mensualite == 0) {
-        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
-        // (Lecture::HorsDesDoubles).
-        sortie = {};
-        return true;
-    }
+    // Le taux d'abord : impossible, il l'est même sans rien à payer.
     if (1 + r <= 0) {
         // Un taux lu à -1200 % peut avoir été tapé juste au-dessus.
         if (r < -1 - 0x1p-48) {
@@ -61,6 +56,12 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
             return true;
         }
         return false;
+    }
+    if (n == 0 || mensualite == 0) {
+        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
+        // (Lecture::HorsDesDoubles).
+        sortie = {};
+        return true;
     }
     // Un double sous-normal a perdu plus que son dernier chiffre binaire.
     if (!Normal(r) || !Normal(mensualite) || !Normal(n) || !Normal(nbUnites))

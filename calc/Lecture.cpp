@@ -304,8 +304,10 @@ Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
 
     Lecture lu{0};
     lu.Nombre = std::move(collecte).Finir(negatif, exposant);
-    // Les décimales ne ramènent pas sous le plafond un exposant qui l'a atteint.
-    if (lu.Nombre.Sature() || exposant == ExposantSature || exposant == -ExposantSature)
+    // Les décimales ne ramènent pas sous le plafond un exposant qui l'a atteint ; zéro n'a pas
+    // d'exposant, si grand qu'on le tape.
+    if (!lu.Nombre.Chiffres.empty() &&
+        (lu.Nombre.Sature() || exposant == ExposantSature || exposant == -ExposantSature))
         lu.Nombre.Exposant = lu.Nombre.Exposant < 0 ? -ExposantSature : ExposantSature;
     lu.Valeur = VersDouble(negatif, lu.Nombre);
     lu.HorsDesDoubles = !lu.Nombre.Chiffres.empty() && (lu.Valeur == 0 || std::isinf(lu.Valeur));

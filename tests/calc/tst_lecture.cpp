@@ -388,7 +388,7 @@ TEST_CASE("une mensualité ou une durée lue 0 mais non nulle n'est pas un zéro
     const auto lignes = std::to_array<Saisie>({
         {"mensualité sous les doubles, taux impossible", "-2400", "-1e-44530", "10", Message::TauxImpossible, ""},
         {"durée sous les doubles, taux impossible", "-2400", "1000", "1e-400", Message::TauxImpossible, ""},
-        {"mensualité nulle, taux impossible", "-2400", "-0", "10", "0,000", "0,000"},
+        {"mensualité nulle, taux impossible", "-2400", "-0", "10", Message::TauxImpossible, ""},
         {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", "0,000", "0,000"},
         {"mensualité sous les doubles, puissance immense", "100", "1e-1000", "-2400", "-168,982", "168,982"},
         {"mensualité sous les doubles, puissance trop grande", "100", "1e-1000", "-2500", Message::TropGrand, ""},
