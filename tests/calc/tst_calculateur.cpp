@@ -80,6 +80,13 @@ TEST_CASE("résultats") {
     const std::string centMilleChiffresAuDessusDuDemi =
         "0,000505" + std::string(24, '0') + "1" + std::string(100000, '7');
     const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
+    // Au taux nul, une durée coupée à mille chiffres tout près d'un demi.
+    const std::string dureeMilleNeuf = "0,0004" + std::string(1000, '9');
+    // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
+    // un demi-mois, est un demi exact d'une puissance fractionnaire.
+    const std::string tauxBinaire = "5,58793544834339239724130266040447168052196502685546875e-7";
+    const std::string mensualiteBinaire =
+        "1,00000000034924596550790949767151261085018632002174854278564453125e-3";
     // Quarante mille zéros devant un 5 : un seul chiffre significatif.
     const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
 
@@ -191,6 +198,41 @@ TEST_CASE("résultats") {
         Resultat{"taux de deux zéros groupés", {"00 005", "1000", "20", annee}, illisible[0], ""},
         Resultat{"taux négatif zéro groupé", {"-0 125", "1000", "20", annee}, illisible[0], ""},
         Resultat{"mensualité zéro groupée", {"5", "0 500", "20", annee}, illisible[1], ""},
+        // La borne du chemin rapide au taux nul, sur des mois par milliers de milliards de milliards.
+        Resultat{"taux nul, durée de 4e305 ans, près d'un demi", {"0", "1,4857e-306", "4,1666666666666667e305", annee}, "7,429", "0,000"},
+        Resultat{"taux nul, durée sous les doubles, près d'un demi", {"0", "1,6e299", "2,4565625e-299", "Mois"}, "3,931", "0,000"},
+        Resultat{"taux de 1e-300 sur 4e306 mois", {"1e-300", "3,75e-310", "4e306", "Mois"}, "0,000", "0,001"},
+        Resultat{"taux de 1e-2000 sur 1e40 mois", {"1e-2000", "100", "1e40", "Mois"}, tropGrand, ""},
+        Resultat{"taux de -12345,6 %, mensualité sous les doubles", {"-12345,6", "1e-400", "1", "Mois"}, impossible, ""},
+        Resultat{"taux de -600 %, mensualité sous les doubles, durée hors des doubles", {"-600", "1e-1000", "1e600", "Mois"}, tropGrand, ""},
+        // Tout près de -1200 %, les bornes des deux chemins.
+        Resultat{"taux de -1199,557553 %, mensualité minuscule", {"-1199,557553", "7,16097862628300457e-53", "14,43", "Mois"}, "0,002", "-0,002"},
+        Resultat{"taux à 10^-43 au-dessus de -1200 %", {"-1,1999999999999999999999999999999999999999999e3", "1e-43", "1", "Mois"}, "1,200", "-1,200"},
+        // log1p à 192 bits : log(1 + r) y perdrait le demi.
+        Resultat{"taux de 1e-30, mensualité au demi", {"1e-30", "1000,0625", "1", "Mois"}, "1 000,062", "0,000"},
+        // Des demis prouvés sur un demi-mois.
+        Resultat{"demi d'un demi-mois à 1500 %", {"1500", "0,001875", "0,5", "Mois"}, "0,001", "0,000"},
+        Resultat{"demi d'un demi-mois à 1500 %, seize chiffres", {"1500", "3750000000000000,001875", "0,5", "Mois"}, "1 000 000 000 000 000,001", "875 000 000 000 000,000"},
+        Resultat{"demi d'un demi-mois, nombres binaires", {tauxBinaire, mensualiteBinaire, "0,5", "Mois"}, "0,001", "0,000"},
+        Resultat{"un mois et demi à 3600 %", {"3600", "-2091350604,564", "1,5", "Mois"}, "-609 977 259,665", "-2 527 048 647,182"},
+        // Des mois entiers en rationnels exacts, et au-delà de leurs 200 000 bits.
+        Resultat{"66 666 mois à 3600 %, demi qui recule", {"3600", "0,0045", "66666", "Mois"}, "0,001", "299,996"},
+        Resultat{"66 666 mois à 3600 %, demi du coût", {"3600", "0,0015", "66666", "Mois"}, "0,000", "99,999"},
+        Resultat{"66 667 mois à 3600 %, au-delà des rationnels", {"3600", "0,0015", "66667", "Mois"}, "0,000", "100,000"},
+        Resultat{"66 667 mois à 1800 %", {"1800", "0,00075", "66667", "Mois"}, "0,000", "50,000"},
+        Resultat{"66 666 mois à 3600 %, au-delà de la limite", {"3600", "3000000000000000000,0015", "66666", "Mois"}, tropGrand, ""},
+        Resultat{"261 ans à 78 729 %", {"78729", "2487091792,6977237500000", "261", annee}, "37 908 650,576", "7 789 533 586 078,694"},
+        Resultat{"2328 ans à 72 471 %", {"72471", "3701780,8440987500000000", "2328", annee}, "61 295,373", "103 412 888 365,369"},
+        // Les taux infimes : un demi qui recule ou avance, et la limite.
+        Resultat{"taux infime, demi sur mille mois", {"1e-60", "0,0000005", "1000", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux infime, demi sur dix milliards de mois", {"1e-60", "1000,0005", "1e10", "Mois"}, "10 000 005 000 000,000", "0,000"},
+        Resultat{"taux de 1e-2000, demi sur cent mois", {"1e-2000", "10,000005", "100", "Mois"}, "1 000,000", "0,000"},
+        Resultat{"taux infime, durée négative, demi qui recule", {"1e-60", "0,0005", "-1", "Mois"}, "-0,001", "0,000"},
+        Resultat{"taux infime, demi qui recule au million de milliards", {"1e-60", "999999999999999,9995", "1", "Mois"}, "999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, demi négatif qui recule au million de milliards", {"1e-60", "-999999999999999,9995", "1", "Mois"}, "-999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, demi qui recule à la limite, écrit en exposant", {"1e-60", "9,999999999999999999999995e20", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
+        // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
+        Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
     };
     // clang-format on
 
