@@ -300,10 +300,23 @@ bool ArrondisTranchesALaMain(const Decimal& taux, const Decimal& mensualite, con
            LoinDuDemi(v->cout, abs(m * n) + abs(v->capital) + drCout + dnCout);
 }
 
-// Ce que le modèle sait des trois zones : laquelle a reçu un texte ambigu.
+// Ce que le modèle sait des trois zones : laquelle a reçu un texte ambigu, et laquelle un zéro.
 struct Ambiguites {
     bool taux = false, mensualite = false, duree = false;
+    bool zeroTaux = true, zeroMensualite = true, zeroDuree = true;
 };
+
+// Aucun chiffre non nul avant l'exposant : un zéro, quel que soit son exposant. Les blancs et
+// symboles hors ASCII n'ont aucun octet de '1' à '9'.
+bool ZeroTape(std::string_view texte) {
+    for (char c : texte) {
+        if (c == 'e' || c == 'E')
+            return true;
+        if (c >= '1' && c <= '9')
+            return false;
+    }
+    return true;
+}
 
 std::uint64_t Bits(double x) {
     return BitsDe(x);
@@ -375,6 +388,11 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues, DernierExa
             break;
         case Echec::TropLong:
             // Les doubles ont pu trancher seuls ; sinon, la première zone trop longue le dit.
+            // Un zéro n'est jamais trop long, su du texte tapé et non de sa lecture.
+            Exiger(!(emprunt == Message::TauxTropLong && ambigues.zeroTaux) &&
+                       !(emprunt == Message::MensualiteTropLongue && ambigues.zeroMensualite) &&
+                       !(emprunt == Message::DureeTropLongue && ambigues.zeroDuree),
+                   "un zéro trop long", emprunt);
             if (emprunt == Message::TauxTropLong)
                 Exiger(TropLongPourLeCalcul(c.NombreTaux()), "taux trop long à tort", emprunt);
             else if (emprunt == Message::MensualiteTropLongue)
@@ -452,6 +470,7 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
     switch (operation) {
     case Operation::Taux: {
         ambigues.taux = VerifierLecture(texte, SuffixeDuTaux);
+        ambigues.zeroTaux = ZeroTape(texte);
         const double lu = LireSaisie(texte, SuffixeDuTaux).Valeur;
         c.ChangerTaux(texte);
         attendu.bits[0] = Bits(lu);
@@ -460,11 +479,13 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
     }
     case Operation::Mensualite:
         ambigues.mensualite = VerifierLecture(texte, SuffixeDeLaMensualite);
+        ambigues.zeroMensualite = ZeroTape(texte);
         c.ChangerMensualite(texte);
         attendu.bits[2] = Bits(LireSaisie(texte, SuffixeDeLaMensualite).Valeur);
         break;
     case Operation::Duree:
         ambigues.duree = VerifierLecture(texte, Suffixe::Aucun);
+        ambigues.zeroDuree = ZeroTape(texte);
         c.ChangerDuree(texte);
         attendu.bits[3] = Bits(LireNombre(texte));
         break;
