@@ -310,13 +310,18 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
         {"exposant de cinq chiffres après vingt mille zéros", "0," + Repete('0', 20000) + "1e99999", inf},
         {"vingt mille zéros devant un exposant de quatre chiffres", "0," + Repete('0', 20000) + "1e9999", 0.0},
         {"trop petit", "0,001e-330", 0.0},
+        {"trop petit, négatif", "-0,001e-330", -0.0},
+        {"bien trop petit, négatif", "-1e-500", -0.0},
         {"500 zéros décimaux", "0," + Repete('0', 500) + "1e501", 1.0},
     });
     // clang-format on
     for (const Accepte& l : lignes) {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
-        CHECK(LireNombre(l.texte) == l.valeur);
+        const double lu = LireNombre(l.texte);
+        CHECK(lu == l.valeur);
+        // Un zéro garde le signe tapé.
+        CHECK(std::signbit(lu) == std::signbit(l.valeur));
     }
 }
 
