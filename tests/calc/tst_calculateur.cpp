@@ -80,8 +80,12 @@ TEST_CASE("résultats") {
     const std::string centMilleChiffresAuDessusDuDemi =
         "0,000505" + std::string(24, '0') + "1" + std::string(100000, '7');
     const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
-    // Au taux nul, une durée coupée à mille chiffres tout près d'un demi.
-    const std::string dureeMilleNeuf = "0,0004" + std::string(1000, '9');
+    // Au taux nul, une durée coupée à mille chiffres tout près d'un demi : coupée, elle ne
+    // tranche plus, entière, elle le ferait.
+    const std::string dureeMilleNeuf = "0,0004" + std::string(1000, '9') + "8";
+    // Un taux infime sur un total à 10^-400 au-dessus d'un demi, bien moins que ce que le taux
+    // retire : un flottant de 1024 bits ne voit pas cet écart.
+    const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
     // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
     // un demi-mois, est un demi exact d'une puissance fractionnaire.
     const std::string tauxBinaire = "5,58793544834339239724130266040447168052196502685546875e-7";
@@ -231,6 +235,13 @@ TEST_CASE("résultats") {
         Resultat{"taux infime, demi qui recule au million de milliards", {"1e-60", "999999999999999,9995", "1", "Mois"}, "999 999 999 999 999,999", "0,000"},
         Resultat{"taux infime, demi négatif qui recule au million de milliards", {"1e-60", "-999999999999999,9995", "1", "Mois"}, "-999 999 999 999 999,999", "0,000"},
         Resultat{"taux infime, demi qui recule à la limite, écrit en exposant", {"1e-60", "9,999999999999999999999995e20", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, total à 10^-400 au-dessus d'un demi", {"1e-60", auDessusDuDemi, "1", "Mois"}, "100 000 000 000 000 000,000", "0,000"},
+        Resultat{"taux nul, mensualité de 1e99999999999999999", {"0", "1e99999999999999999", "1", "Mois"}, tropGrand, ""},
+        // À 10^-42 au-dessus de -1200 %, 192 bits laissent plus d'un millième d'écart.
+        Resultat{"taux à 10^-42 au-dessus de -1200 %, un centième de mois", {"-1199,99999999999999999999999999999999999999988", "1000000000000", "0,01", "Mois"}, "1 691 534 803 926,916", "-1 681 534 803 926,916"},
+        // Au-delà des rationnels, des demis d'un million de milliards tranchés par le sens de la puissance.
+        Resultat{"150 000 mois à 1200 %, demi d'un million de milliards", {"1200", "1000000000000000,0005", "150000", "Mois"}, "1 000 000 000 000 000,000", "149 999 000 000 000 000 075,000"},
+        Resultat{"150 000 mois à 1200 %, demi négatif d'un million de milliards", {"1200", "-1000000000000000,0005", "150000", "Mois"}, "-1 000 000 000 000 000,000", "-149 999 000 000 000 000 075,000"},
         // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
         Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
     };
