@@ -422,8 +422,12 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F c = m * e / r;
     const F cout = m * n - c;
     const F relative = erreurM + erreurE + erreurR + 2 * u;
+    // Si large à la dernière précision, la borne vient d'un nombre coupé (un taux de mille
+    // chiffres tout près de -1200 %) : c'est lui qui empêche de trancher.
     if (relative > ldexp(F(1), -40))
-        return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
+        return dernier
+                   ? (sortie = {{}, {}, coupes.Aucune() ? Echec::TropGrand : Echec::TropLong}, true)
+                   : false;
     const F erreurC = abs(c) * relative * (1 + ldexp(F(1), -20));
     const F erreurCout =
         abs(m * n) * (erreurM + erreurN + 2 * u) * (1 + ldexp(F(1), -20)) + erreurC + abs(cout) * u;
