@@ -87,6 +87,8 @@ TEST_CASE("résultats") {
     // retire : un flottant de 1024 bits ne voit pas cet écart.
     // Mille et un chiffres à 10^-1001 au-dessus de -1200 % : coupé, le taux bouge 1 + r de 10 %.
     const std::string presDeMoins1200 = "-1199," + std::string(1001, '9');
+    // Un demi-millième et 10^-100 : moins que ce qu'un taux de 1e-60 retire en un mois.
+    const std::string demiEtUnCentieme = "0,0005" + std::string(95, '0') + "1";
     const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
     // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
     // un demi-mois, est un demi exact d'une puissance fractionnaire.
@@ -244,6 +246,8 @@ TEST_CASE("résultats") {
         // Au-delà des rationnels, des demis d'un million de milliards tranchés par le sens de la puissance.
         Resultat{"150 000 mois à 1200 %, demi d'un million de milliards", {"1200", "1000000000000000,0005", "150000", "Mois"}, "1 000 000 000 000 000,000", "149 999 000 000 000 000 075,000"},
         Resultat{"150 000 mois à 1200 %, demi négatif d'un million de milliards", {"1200", "-1000000000000000,0005", "150000", "Mois"}, "-1 000 000 000 000 000,000", "-149 999 000 000 000 000 075,000"},
+        Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux infime, un mois et demi négatif, demi qui avance", {"1e-60", "0,001", "-1,5", "Mois"}, "-0,002", "0,000"},
         Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de 1e10000, durée nulle", {"1e10000", "1000", "0", annee}, "0,000", "0,000"},
         Resultat{"taux coupé tout près de -1200 %", {presDeMoins1200, "1000", "0,01", "Mois"}, Message::TauxTropLong, ""},
