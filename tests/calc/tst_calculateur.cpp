@@ -89,6 +89,11 @@ TEST_CASE("résultats") {
     const std::string presDeMoins1200 = "-1199," + std::string(1001, '9');
     // Un demi-millième et 10^-100 : moins que ce qu'un taux de 1e-60 retire en un mois.
     const std::string demiEtUnCentieme = "0,0005" + std::string(95, '0') + "1";
+    // Une durée de 1097 chiffres, 10^-100 sous 0,0001 : coupée, cinq fois elle reste sous le demi.
+    const std::string dureeSousLeDemiCoupee =
+        "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
+    // 10^-60 au-dessus de -1200 % : 192 bits ne séparent pas 1 + r de zéro.
+    const std::string soixanteNeuf = "-1199," + std::string(60, '9');
     const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
     // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
     // un demi-mois, est un demi exact d'une puissance fractionnaire.
@@ -246,6 +251,9 @@ TEST_CASE("résultats") {
         // Au-delà des rationnels, des demis d'un million de milliards tranchés par le sens de la puissance.
         Resultat{"150 000 mois à 1200 %, demi d'un million de milliards", {"1200", "1000000000000000,0005", "150000", "Mois"}, "1 000 000 000 000 000,000", "149 999 000 000 000 000 075,000"},
         Resultat{"150 000 mois à 1200 %, demi négatif d'un million de milliards", {"1200", "-1000000000000000,0005", "150000", "Mois"}, "-1 000 000 000 000 000,000", "-149 999 000 000 000 000 075,000"},
+        Resultat{"taux nul, durée coupée, mensualité d'un chiffre", {"0", "5", dureeSousLeDemiCoupee, "Mois"}, "0,000", "0,000"},
+        Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux infime, un mois et demi négatif, demi qui avance", {"1e-60", "0,001", "-1,5", "Mois"}, "-0,002", "0,000"},
         Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
