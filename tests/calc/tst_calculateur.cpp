@@ -271,13 +271,15 @@ TEST_CASE("résultats") {
         CHECK(r.Emprunt == Texte(ligne.emprunt));
         CHECK(r.Cout == Texte(ligne.cout));
         // Sans montant réel, la formule rend 0 et 0 avec sa raison ; en doubles, un montant trop
-        // grand pour l'affichage peut encore être fini.
+        // grand pour l'affichage peut encore être fini, et un taux tapé juste au-dessus de
+        // -1200 % être lu -1200 %.
         const Montants m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
         if (ligne.emprunt == impossible)
             CHECK(m.Raison == Echec::TauxImpossible);
         if (ligne.emprunt == tropGrand)
             CHECK((m.Raison == Echec::TropGrand || std::fabs(m.Capital) >= 1e20 ||
-                   std::fabs(m.CoutInterets) >= 1e20));
+                   std::fabs(m.CoutInterets) >= 1e20 ||
+                   (m.Raison == Echec::TauxImpossible && c.TauxMensuel() == -1.0)));
         if (m.Raison != Echec::Aucun) {
             CHECK(m.Capital == 0.0);
             CHECK(m.CoutInterets == 0.0);
