@@ -94,6 +94,12 @@ TEST_CASE("résultats") {
         "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
     // 10^-60 au-dessus de -1200 % : 192 bits ne séparent pas 1 + r de zéro.
     const std::string soixanteNeuf = "-1199," + std::string(60, '9');
+    // Une durée de 1099 chiffres, 10^-100 sous 0,000075 : soixante fois, juste sous un demi.
+    const std::string dureeAnneesSousLeDemi =
+        "0,0000749" + std::string(95, '9') + "8" + std::string(1000, '1');
+    // Une durée de 1001 chiffres qui, coupée, reste à deux unités de son dernier chiffre sous le
+    // demi.
+    const std::string dureeDeuxUnitesSousLeDemi = "0,0004" + std::string(998, '9') + "85";
     const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
     // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
     // un demi-mois, est un demi exact d'une puissance fractionnaire.
@@ -252,6 +258,9 @@ TEST_CASE("résultats") {
         Resultat{"150 000 mois à 1200 %, demi d'un million de milliards", {"1200", "1000000000000000,0005", "150000", "Mois"}, "1 000 000 000 000 000,000", "149 999 000 000 000 000 075,000"},
         Resultat{"150 000 mois à 1200 %, demi négatif d'un million de milliards", {"1200", "-1000000000000000,0005", "150000", "Mois"}, "-1 000 000 000 000 000,000", "-149 999 000 000 000 000 075,000"},
         Resultat{"taux nul, durée coupée, mensualité d'un chiffre", {"0", "5", dureeSousLeDemiCoupee, "Mois"}, "0,000", "0,000"},
+        Resultat{"taux nul, durée coupée en années", {"0", "5", dureeAnneesSousLeDemi, annee}, "0,004", "0,000"},
+        Resultat{"taux nul, durée coupée à deux unités du demi", {"0", "1", dureeDeuxUnitesSousLeDemi, "Mois"}, "0,000", "0,000"},
+        Resultat{"demi prouvé à la limite", {"1200", "1999999999999999999999,999", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},

@@ -377,6 +377,8 @@ TEST_CASE("le nombre tapé est rendu sans perte, sans zéros de tête ni de queu
         {"exposant négatif saturé", "-12e-99999999999999999999", {true, "12", -ExposantSature}},
         {"exposant saturé derrière des décimales", "0,001e99999999999999999999", {false, "1", ExposantSature}},
         {"exposant porté au plafond par les chiffres", "1000e99999999999999997", {false, "1", ExposantSature}},
+        {"exposant au-delà du plafond derrière des décimales", "0,001e100000000000000002", {false, "1", ExposantSature}},
+        {"exposant négatif au plafond devant des zéros", "1000e-100000000000000000", {false, "1", -ExposantSature}},
     });
     // clang-format on
     for (const Exact& l : lignes) {
