@@ -265,6 +265,9 @@ TEST_CASE("résultats") {
         Resultat{"exposants de -34 et -40, demi tranché par le sens", {"12e-34", "5e-40", "2e40", "Mois"}, "0,000", "10,000"},
         Resultat{"demi d'un demi-mois juste au-delà de la limite", {"3600", "6000000000000000000000,003", "0,5", "Mois"}, tropGrand, ""},
         Resultat{"taux de 1e-9, juste au-dessus d'un demi", {"1e-9", "1000,0000022", "20", annee}, "240 000,001", "0,000"},
+        // (1 + r)^-n vaut e^690 : la borne du chemin rapide porte 690 fois l'erreur de x.
+        Resultat{"taux de -1,2 % sur 689 655 mois, juste sous un demi", {"-1,2", "2,6810040323040611954132641716257218981140e-297", "689655", "Mois"}, "1 234 567,890", "-1 234 567,890"},
+        Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
