@@ -191,6 +191,8 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         {"premier groupe d'un zéro, mensualité", "0 500"},
         {"premier groupe de trois chiffres qui commence par zéro", "012 345"},
         {"premier groupe d'un zéro, décimales", "0 125,5"},
+        {"un nombre sans zone ne prend pas d'euro", "20 €"},
+        {"un nombre sans zone ne prend pas de pour cent", "20 %"},
     });
     // clang-format on
     for (const Refuse& l : lignes) {
