@@ -100,6 +100,10 @@ TEST_CASE("résultats") {
     // Une durée de 1001 chiffres qui, coupée, reste à deux unités de son dernier chiffre sous le
     // demi.
     const std::string dureeDeuxUnitesSousLeDemi = "0,0004" + std::string(998, '9') + "85";
+    // Un total à 3 × 10^-420 au-dessus d'un demi, assez de chiffres pour qu'un flottant de 1024
+    // bits l'arrondisse : son erreur seule le séparerait du demi.
+    const std::string auDessusDuDemiArrondi =
+        "98765432109876543,2105" + std::string(415, '0') + "3";
     const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
     // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
     // un demi-mois, est un demi exact d'une puissance fractionnaire.
@@ -270,6 +274,7 @@ TEST_CASE("résultats") {
         Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux de 1e-400, total arrondi tout près d'un demi", {"1e-400", auDessusDuDemiArrondi, "1", "Mois"}, "98 765 432 109 876 543,210", "0,000"},
         Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux infime, un mois et demi négatif, demi qui avance", {"1e-60", "0,001", "-1,5", "Mois"}, "-0,002", "0,000"},
         Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
