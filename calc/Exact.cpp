@@ -82,16 +82,16 @@ bool Partager(bool negatif, const Entier& grandeur, GrandEntier& sortie) {
     return true;
 }
 
-// L'arrondi en millièmes, loin de zéro, de ±chiffres × 10^exposant ; faux à la limite.
-bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant,
-                     GrandEntier& milliemes) {
+// La grandeur de chiffres × 10^exposant en millièmes, un demi arrondi loin de zéro ; rien
+// quand elle dépasse de loin la limite.
+std::optional<Entier> MilliemesDe(const Entier& chiffres, std::int64_t exposant) {
     const std::int64_t longueur = ChiffresDe(chiffres);
     const std::int64_t decalage = exposant + 3;
     // Zéro, ou moins d'un demi-millième.
     Entier arrondi = 0;
     if (chiffres != 0 && decalage >= 0) {
         if (longueur + decalage > 25)
-            return false;
+            return std::nullopt;
         arrondi = chiffres * Puissance10(decalage);
     } else if (chiffres != 0 && -decalage <= longueur + 1) {
         const Entier diviseur = Puissance10(-decalage);
@@ -99,7 +99,14 @@ bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant
         if (2 * (chiffres % diviseur) >= diviseur)
             ++arrondi;
     }
-    return Partager(negatif, arrondi, milliemes);
+    return arrondi;
+}
+
+// L'arrondi en millièmes, loin de zéro, de ±chiffres × 10^exposant ; faux à la limite.
+bool ArrondirDecimal(bool negatif, const Entier& chiffres, std::int64_t exposant,
+                     GrandEntier& milliemes) {
+    const std::optional<Entier> arrondi = MilliemesDe(chiffres, exposant);
+    return arrondi && Partager(negatif, *arrondi, milliemes);
 }
 
 // |A| >= 1200, en décimal exact.
@@ -125,9 +132,11 @@ std::optional<Rationnel> RationnelDe(const Decimal& d) {
     return d.Negatif ? Rationnel(-q) : q;
 }
 
-// Les entrées en rationnels exacts : r = A / 1200, m, n = D × mois.
+// Les entrées en rationnels exacts : r = A / 1200, m, n = D × mois. Sens : un demi apparent
+// qui vaut m / r se tranche par le sens de la puissance (SensDuDemi), en dernier recours.
 struct Exactes {
     Rationnel r, m, n;
+    bool Sens = false;
 };
 
 std::optional<Exactes> EnRationnels(const Decimal& taux, const Decimal& mensualite,
@@ -140,7 +149,7 @@ std::optional<Exactes> EnRationnels(const Decimal& taux, const Decimal& mensuali
     const auto d = RationnelDe(duree);
     if (!a || !m || !d)
         return std::nullopt;
-    return Exactes{*a / 1200, *m, *d * mois};
+    return Exactes{*a / 1200, *m, *d * mois, false};
 }
 
 // La racine q-ième entière de a >= 2, arrondie en dessous, q >= 2 au plus le nombre de bits de
@@ -213,6 +222,18 @@ bool DemiProuve(const Exactes& e, bool interets, const Rationnel& demi) {
         return false;
     const Rationnel capital = interets ? Rationnel(e.m * e.n - demi) : demi;
     return PuissanceVaut(1 + e.r, e.n, 1 - capital * e.r / e.m);
+}
+
+// Un demi apparent qui vaut exactement q = m / r (pour les intérêts, m n - q) : la somme est
+// q - q (1 + r)^-n, et la puissance, si petite qu'aucune précision ne la voie, n'est jamais
+// nulle. Le sens où le montant quitte le demi, +1 ou -1, est alors celui de -q (de q).
+std::optional<int> SensDuDemi(const Exactes& e, bool interets, const Rationnel& demi) {
+    if (!e.Sens || e.r == 0 || e.m == 0)
+        return std::nullopt;
+    const Rationnel q = e.m / e.r;
+    if ((interets ? Rationnel(e.m * e.n - q) : q) != demi)
+        return std::nullopt;
+    return (q > 0) == interets ? 1 : -1;
 }
 
 // L'arrondi en millièmes, loin de zéro, d'un rationnel ; faux à la limite.
@@ -319,8 +340,8 @@ template <class F> Rationnel RationnelDuDemi(const F& demi) {
     return demi < 0 ? Rationnel(-q) : q;
 }
 
-// Le verdict d'un montant, un demi apparent prouvé ou laissé indécis ; prouvé, il s'arrondit
-// loin de zéro.
+// Le verdict d'un montant, un demi apparent prouvé, quitté d'un sens connu ou laissé indécis ;
+// prouvé, il s'arrondit loin de zéro.
 template <class F>
 Verdict Juger(const F& v, const F& e, const F& u, const std::optional<Exactes>& exactes,
               bool interets, GrandEntier& milliemes) {
@@ -328,9 +349,17 @@ Verdict Juger(const F& v, const F& e, const F& u, const std::optional<Exactes>& 
     const Verdict verdict = Trancher(v, e, u, milliemes, demi);
     if (verdict != Verdict::Demi)
         return verdict;
-    if (!exactes || !DemiProuve(*exactes, interets, RationnelDuDemi(demi)))
+    if (!exactes)
         return Verdict::Indecis;
-    const F loin = demi < 0 ? F(demi - F(0.5)) : F(demi + F(0.5));
+    const Rationnel exact = RationnelDuDemi(demi);
+    int sens = 0;
+    if (DemiProuve(*exactes, interets, exact))
+        sens = demi < 0 ? -1 : 1;
+    else if (const std::optional<int> quitte = SensDuDemi(*exactes, interets, exact))
+        sens = *quitte;
+    else
+        return Verdict::Indecis;
+    const F loin = demi + F(sens) / 2;
     const F grandeur = abs(loin);
     const F haute = floor(grandeur / Trillion);
     const auto hautEntier = static_cast<std::int64_t>(haute);
@@ -398,8 +427,12 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F c = m * e / r;
     const F cout = m * n - c;
     const F relative = erreurM + erreurE + erreurR + 2 * u;
+    // Si large à la dernière précision, la borne vient d'un nombre coupé (un taux de mille
+    // chiffres tout près de -1200 %) : c'est lui qui empêche de trancher.
     if (relative > ldexp(F(1), -40))
-        return dernier ? (sortie = {{}, {}, Echec::TropGrand}, true) : false;
+        return dernier
+                   ? (sortie = {{}, {}, coupes.Aucune() ? Echec::TropGrand : Echec::TropLong}, true)
+                   : false;
     const F erreurC = abs(c) * relative * (1 + ldexp(F(1), -20));
     const F erreurCout =
         abs(m * n) * (erreurM + erreurN + 2 * u) * (1 + ldexp(F(1), -20)) + erreurC + abs(cout) * u;
@@ -448,8 +481,8 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     if (!(q < ldexp(F(1), -200)))
         return false;
     const Produit p(mensualite, duree, mois);
-    GrandEntier capital;
-    if (!ArrondirDecimal(p.Negatif, p.Chiffres, p.Exposant, capital)) {
+    std::optional<Entier> capital = MilliemesDe(p.Chiffres, p.Exposant);
+    if (!capital) {
         sortie = {{}, {}, Echec::TropGrand};
         return true;
     }
@@ -465,15 +498,10 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     if (demi) {
         // Le terme éloigne de zéro quand il est du signe de P : -(n+1) r de signe positif.
         const bool eloigne = (n + 1) * r < 0;
-        if ((n + 1) * r != 0 && !eloigne) {
-            const std::int64_t vers0 = p.Negatif ? 1 : -1;
-            // Un demi, arrondi loin de zéro, recule d'un millième vers zéro.
-            capital.Bas += vers0;
-            if (capital.Haut > 0 && capital.Bas < 0)
-                capital = {capital.Haut - 1, capital.Bas + Trillion};
-            if (capital.Haut < 0 && capital.Bas > 0)
-                capital = {capital.Haut + 1, capital.Bas - Trillion};
-        }
+        // Un demi, arrondi loin de zéro, recule d'un millième vers zéro ; à la limite, il
+        // revient sous elle.
+        if ((n + 1) * r != 0 && !eloigne)
+            --*capital;
     } else {
         const F milliers = abs(total) * 1000;
         const F ecart = abs(milliers - floor(milliers) - F(0.5));
@@ -485,7 +513,12 @@ bool TauxInfime(const Decimal& taux, const Decimal& mensualite, const Decimal& d
     F aucun;
     if (Trancher(cout, abs(cout) * ldexp(F(1), -190), u, milliemes, aucun) != Verdict::Tranche)
         return false;
-    sortie = {capital, milliemes, Echec::Aucun};
+    GrandEntier grand;
+    if (!Partager(p.Negatif, *capital, grand)) {
+        sortie = {{}, {}, Echec::TropGrand};
+        return true;
+    }
+    sortie = {grand, milliemes, Echec::Aucun};
     return true;
 }
 
@@ -532,17 +565,20 @@ bool TropLongPourLeCalcul(const Decimal& nombre) noexcept {
 
 Arrondis ArrondirExact(const Decimal& tauxTape, const Decimal& mensualiteTapee,
                        const Decimal& dureeTapee, double moisParUnite) {
-    if (tauxTape.Sature() || mensualiteTapee.Sature() || dureeTapee.Sature())
+    // Le taux d'abord : impossible, il l'est même sans rien à payer.
+    if (tauxTape.Sature())
         return {{}, {}, Echec::TropLong};
-    if (mensualiteTapee.Chiffres.empty() || dureeTapee.Chiffres.empty() || moisParUnite == 0)
-        return {};
     Coupes coupes;
     const Decimal a = Couper(tauxTape, coupes.Taux);
-    const Decimal m = Couper(mensualiteTapee, coupes.Mensualite);
-    const Decimal d = Couper(dureeTapee, coupes.Duree);
     // Coupé, un taux ne descend pas sous -1200 % s'il n'y était pas déjà : exact.
     if (a.Negatif && AuMoins1200(a))
         return {{}, {}, Echec::TauxImpossible};
+    if (mensualiteTapee.Sature() || dureeTapee.Sature())
+        return {{}, {}, Echec::TropLong};
+    if (mensualiteTapee.Chiffres.empty() || dureeTapee.Chiffres.empty() || moisParUnite == 0)
+        return {};
+    const Decimal m = Couper(mensualiteTapee, coupes.Mensualite);
+    const Decimal d = Couper(dureeTapee, coupes.Duree);
     const auto mois = static_cast<std::int64_t>(moisParUnite);
     const bool moisEntier = static_cast<double>(mois) == moisParUnite;
     if (a.Chiffres.empty() && moisEntier)
@@ -560,8 +596,14 @@ Arrondis ArrondirExact(const Decimal& tauxTape, const Decimal& mensualiteTapee,
         return sortie;
     if (!coupes.Aucune())
         return {{}, {}, Echec::TropLong};
-    if (exactes)
-        if (const std::optional<Arrondis> entier = EnEntier(*exactes))
-            return *entier;
+    if (!exactes)
+        return {{}, {}, Echec::Incertain};
+    if (const std::optional<Arrondis> entier = EnEntier(*exactes))
+        return *entier;
+    // (1 + r)^-n sous toute précision : un demi qui vaut m / r se tranche par son sens.
+    Exactes parLeSens = *exactes;
+    parLeSens.Sens = true;
+    if (Essayer<4096>(a, m, d, moisParUnite, coupes, parLeSens, true, sortie))
+        return sortie;
     return {{}, {}, Echec::Incertain};
 }

@@ -23,7 +23,8 @@ inline constexpr std::size_t ChiffresMax = 1000;
 // Les montants arrondis depuis les nombres tapés, en précision croissante (192, 1024, 2048 puis
 // 4096 bits) jusqu'à ce que l'arrondi soit tranché. Un montant qui semble un demi n'est pris pour
 // un demi qu'une fois prouvé en rationnels exacts ; un taux nul se calcule en décimal exact, une
-// durée entière en rationnels exacts quand la précision n'a pas suffi. Sinon, Echec::Incertain
-// (Echec::TropLong si un nombre a été coupé).
+// durée entière en rationnels exacts quand la précision n'a pas suffi, et un demi qui vaut
+// m / r, la puissance hors de toute précision, se tranche par le sens de celle-ci. Sinon,
+// Echec::Incertain (Echec::TropLong si un nombre a été coupé).
 [[nodiscard]] Arrondis ArrondirExact(const Decimal& taux, const Decimal& mensualite,
                                      const Decimal& duree, double moisParUnite);

@@ -37,6 +37,58 @@ bool Normal(double x) noexcept {
     return x == 0 || std::fabs(x) >= DBL_MIN;
 }
 
+// Les deux montants et la borne de leur erreur absolue, en précision étendue.
+struct Encadrement {
+    long double c = 0, erreurC = 0, cout = 0, erreurCout = 0;
+};
+
+// n = durée × mois par unité : la lecture de la durée, puis le produit.
+constexpr long double ErreurN = 2 * Lu;
+
+// Au taux nul, le total des mensualités.
+Encadrement SansInterets(long double ml, long double nl) noexcept {
+    Encadrement e;
+    e.c = ml * nl;
+    // Un taux lu non nul dont le 1200e passe sous 2^-1074 devient 0 ici : l'écart relatif au
+    // prêt sans intérêts reste sous (|n| + 1) fois 2^-1070.
+    const long double tauxPerdu = (std::fabs(nl) + 1) * 0x1p-1070L;
+    e.erreurC = std::fabs(e.c) * (Lu + ErreurN + Operation + tauxPerdu);
+    e.cout = 0;
+    e.erreurCout = std::fabs(e.c) * tauxPerdu;
+    return e;
+}
+
+// Au taux r non nul, par log1p et expm1 ; faux quand la borne au premier ordre ne tient plus.
+bool AvecInterets(long double rl, long double ml, long double nl, Encadrement& sortie) noexcept {
+    const long double l = std::log1p(rl);
+    const long double x = -nl * l;
+    if (!(std::fabs(x) < 11000))
+        return false;
+    const long double e = -std::expm1(x);
+    Encadrement a;
+    a.c = ml * e / rl;
+    a.cout = ml * nl - a.c;
+    // Le taux : sa lecture et sa division par 1200.
+    const long double erreurR = 2 * Lu;
+    // log1p(r(1 + t)) = log1p(r) (1 + k1 t) au premier ordre.
+    const long double k1 = std::fabs(rl / ((1 + rl) * l));
+    if (!(k1 * erreurR < Premier))
+        return false;
+    const long double erreurL = k1 * erreurR + Fonction;
+    const long double erreurX = ErreurN + erreurL + Operation;
+    // expm1(x(1 + t)) = expm1(x) (1 + k2 t), k2 = x e^x / (e^x - 1).
+    const long double k2 = std::fabs(x * (1 - e) / e);
+    const long double erreurE = k2 * erreurX + Fonction;
+    const long double relative = Lu + erreurE + erreurR + 2 * Operation;
+    if (!(relative < Premier))
+        return false;
+    a.erreurC = std::fabs(a.c) * relative * (1 + 0x1p-20L);
+    a.erreurCout = std::fabs(ml * nl) * (Lu + ErreurN + 2 * Operation) + a.erreurC +
+                   std::fabs(a.cout) * Operation;
+    sortie = a;
+    return true;
+}
+
 } // namespace
 
 bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double moisParUnite,
@@ -48,12 +100,7 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
     // aucun.
     if (std::isnan(r) || std::isinf(r) || !std::isfinite(mensualite) || !std::isfinite(n))
         return false;
-    if (n == 0 || mensualite == 0) {
-        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
-        // (Lecture::HorsDesDoubles).
-        sortie = {};
-        return true;
-    }
+    // Le taux d'abord : impossible, il l'est même sans rien à payer.
     if (1 + r <= 0) {
         // Un taux lu à -1200 % peut avoir été tapé juste au-dessus.
         if (r < -1 - 0x1p-48) {
@@ -62,54 +109,25 @@ bool ArrondirVite(double tauxMensuel, double mensualite, double nbUnites, double
         }
         return false;
     }
+    if (n == 0 || mensualite == 0) {
+        // Aucun paiement ne rembourse rien : un nombre tapé non nul n'arrive pas ici à 0
+        // (Lecture::HorsDesDoubles).
+        sortie = {};
+        return true;
+    }
     // Un double sous-normal a perdu plus que son dernier chiffre binaire.
     if (!Normal(r) || !Normal(mensualite) || !Normal(n) || !Normal(nbUnites))
         return false;
 
-    const long double rl = r;
-    const long double ml = mensualite;
-    const long double nl = n;
-    // n = durée × mois par unité : la lecture de la durée, puis le produit.
-    const long double erreurN = 2 * Lu;
-    long double c = 0, erreurC = 0, cout = 0, erreurCout = 0;
-    if (r == 0) {
-        c = ml * nl;
-        // Un taux lu non nul dont le 1200e passe sous 2^-1074 devient 0 ici : l'écart relatif
-        // au prêt sans intérêts reste sous (|n| + 1) fois 2^-1070.
-        const long double tauxPerdu = (std::fabs(nl) + 1) * 0x1p-1070L;
-        erreurC = std::fabs(c) * (Lu + erreurN + Operation + tauxPerdu);
-        cout = 0;
-        erreurCout = std::fabs(c) * tauxPerdu;
-    } else {
-        const long double l = std::log1p(rl);
-        const long double x = -nl * l;
-        if (!(std::fabs(x) < 11000))
-            return false;
-        const long double e = -std::expm1(x);
-        c = ml * e / rl;
-        cout = ml * nl - c;
-        // Le taux : sa lecture et sa division par 1200.
-        const long double erreurR = 2 * Lu;
-        // log1p(r(1 + t)) = log1p(r) (1 + k1 t) au premier ordre.
-        const long double k1 = std::fabs(rl / ((1 + rl) * l));
-        if (!(k1 * erreurR < Premier))
-            return false;
-        const long double erreurL = k1 * erreurR + Fonction;
-        const long double erreurX = erreurN + erreurL + Operation;
-        // expm1(x(1 + t)) = expm1(x) (1 + k2 t), k2 = x e^x / (e^x - 1).
-        const long double k2 = std::fabs(x * (1 - e) / e);
-        const long double erreurE = k2 * erreurX + Fonction;
-        const long double relative = Lu + erreurE + erreurR + 2 * Operation;
-        if (!(relative < Premier))
-            return false;
-        erreurC = std::fabs(c) * relative * (1 + 0x1p-20L);
-        erreurCout = std::fabs(ml * nl) * (Lu + erreurN + 2 * Operation) + erreurC +
-                     std::fabs(cout) * Operation;
-    }
-    if (!std::isfinite(c) || !std::isfinite(cout))
+    Encadrement e;
+    if (r == 0)
+        e = SansInterets(mensualite, n);
+    else if (!AvecInterets(r, mensualite, n, e))
+        return false;
+    if (!std::isfinite(e.c) || !std::isfinite(e.cout))
         return false;
     Arrondis a;
-    if (!Trancher(c, erreurC, a.Capital) || !Trancher(cout, erreurCout, a.CoutInterets))
+    if (!Trancher(e.c, e.erreurC, a.Capital) || !Trancher(e.cout, e.erreurCout, a.CoutInterets))
         return false;
     sortie = a;
     return true;

@@ -217,38 +217,44 @@ Lecture Illisible() noexcept {
     return {std::numeric_limits<double>::quiet_NaN()};
 }
 
-} // namespace
-
-Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+// Le texte sans ce qui entoure le nombre.
+std::string_view SansEntourage(std::string_view texte) noexcept {
     for (std::size_t n; (n = AutourAuDebut(texte)) != 0;)
         texte.remove_prefix(n);
     for (std::size_t n; (n = AutourALaFin(texte)) != 0;)
         texte.remove_suffix(n);
-    if (texte.empty())
-        return {0};
-    // Un seul symbole, puis au plus un blanc entre lui et le nombre.
+    return texte;
+}
+
+// Un seul symbole, puis au plus un blanc entre lui et le nombre.
+std::string_view SansSymbole(std::string_view texte, Suffixe suffixe) noexcept {
     if (const std::string_view symbole = Symbole(suffixe);
         !symbole.empty() && texte.ends_with(symbole.back()) && texte.ends_with(symbole)) {
         texte.remove_suffix(symbole.size());
         texte.remove_suffix(BlancALaFin(texte));
     }
+    return texte;
+}
 
-    bool negatif = false;
-    texte.remove_prefix(Signe(texte, negatif));
-    // Un nombre groupé ne s'ouvre pas sur un 0 : "0.125" n'est pas ambigu, "0 125" pas un nombre.
-    const bool ouvreUnGroupe = !texte.empty() && texte.front() >= '1' && texte.front() <= '9';
-
-    // Partie entière : des chiffres d'un seul tenant, ou des groupes de trois après un premier
-    // groupe de un à trois, chacun derrière exactement un blanc.
+// Ce que la lecture a vu de la mantisse.
+struct Mantisse {
     Collecte collecte;
     std::size_t chiffresEntiers = 0;
-    std::size_t groupe = 0;
+    std::size_t chiffresDecimaux = 0;
     bool groupee = false;
+    bool point = false;
+};
+
+// Partie entière : des chiffres d'un seul tenant, ou des groupes de trois après un premier
+// groupe de un à trois, chacun derrière exactement un blanc. Faux si le groupement est rompu.
+bool LirePartieEntiere(std::string_view& texte, Mantisse& lu) {
+    // Un nombre groupé ne s'ouvre pas sur un 0 : "0.125" n'est pas ambigu, "0 125" pas un nombre.
+    const bool ouvreUnGroupe = !texte.empty() && texte.front() >= '1' && texte.front() <= '9';
+    std::size_t groupe = 0;
     while (!texte.empty()) {
         if (Chiffre(texte.front())) {
-            collecte.Ajouter(texte.front(), Partie::Entiere);
-            ++chiffresEntiers;
+            lu.collecte.Ajouter(texte.front(), Partie::Entiere);
+            ++lu.chiffresEntiers;
             ++groupe;
             texte.remove_prefix(1);
             continue;
@@ -256,59 +262,89 @@ Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
         const std::size_t blanc = BlancAuDebut(texte);
         if (blanc == 0)
             break;
-        if (groupe == 0 || (groupee ? groupe != 3 : groupe > 3 || !ouvreUnGroupe))
-            return Illisible();
+        if (groupe == 0 || (lu.groupee ? groupe != 3 : groupe > 3 || !ouvreUnGroupe))
+            return false;
         texte.remove_prefix(blanc);
         if (texte.empty() || !Chiffre(texte.front()))
-            return Illisible();
-        groupee = true;
+            return false;
+        lu.groupee = true;
         groupe = 0;
     }
-    if (groupee && groupe != 3)
-        return Illisible();
+    return !lu.groupee || groupe == 3;
+}
 
-    std::size_t chiffresDecimaux = 0;
-    const bool point = texte.starts_with('.');
-    if (texte.starts_with(',') || point) {
+// La virgule ou le point, puis les décimales.
+void LireDecimales(std::string_view& texte, Mantisse& lu) {
+    lu.point = texte.starts_with('.');
+    if (!texte.starts_with(',') && !lu.point)
+        return;
+    texte.remove_prefix(1);
+    while (!texte.empty() && Chiffre(texte.front())) {
+        lu.collecte.Ajouter(texte.front(), Partie::Decimale);
         texte.remove_prefix(1);
-        while (!texte.empty() && Chiffre(texte.front())) {
-            collecte.Ajouter(texte.front(), Partie::Decimale);
-            texte.remove_prefix(1);
-            ++chiffresDecimaux;
-        }
+        ++lu.chiffresDecimaux;
     }
-    if (chiffresEntiers + chiffresDecimaux == 0)
-        return Illisible();
-    // "1.000" : un millier au point des milliers, ou un à trois décimales.
-    const bool ambigu =
-        point && !groupee && ouvreUnGroupe && chiffresEntiers <= 3 && chiffresDecimaux == 3;
+}
 
+// "1.000" : un millier au point des milliers, ou un à trois décimales.
+bool Ambigu(const Mantisse& lu, char premier) noexcept {
+    const bool ouvreUnGroupe = premier >= '1' && premier <= '9';
+    return lu.point && !lu.groupee && ouvreUnGroupe && lu.chiffresEntiers <= 3 &&
+           lu.chiffresDecimaux == 3;
+}
+
+// L'exposant après « e » ou « E », s'il y en a un, saturé à ExposantSature ; faux s'il n'a
+// pas de chiffre.
+bool LireExposant(std::string_view& texte, std::int64_t& exposant) {
+    exposant = 0;
+    if (!texte.starts_with('e') && !texte.starts_with('E'))
+        return true;
+    texte.remove_prefix(1);
+    bool negatif = false;
+    texte.remove_prefix(Signe(texte, negatif));
+    if (texte.empty() || !Chiffre(texte.front()))
+        return false;
+    while (!texte.empty() && Chiffre(texte.front())) {
+        // Saturé : au-delà, le nombre n'est plus calculé, seul son ordre de grandeur compte.
+        if (exposant < ExposantSature)
+            exposant = exposant * 10 + (texte.front() - '0');
+        texte.remove_prefix(1);
+    }
+    exposant = std::min(exposant, ExposantSature);
+    if (negatif)
+        exposant = -exposant;
+    return true;
+}
+
+} // namespace
+
+Lecture LireSaisie(std::string_view texte, Suffixe suffixe) {
+    texte = SansEntourage(texte);
+    if (texte.empty())
+        return {0};
+    texte = SansSymbole(texte, suffixe);
+    bool negatif = false;
+    texte.remove_prefix(Signe(texte, negatif));
+    const char premier = texte.empty() ? '\0' : texte.front();
+
+    Mantisse mantisse;
+    if (!LirePartieEntiere(texte, mantisse))
+        return Illisible();
+    LireDecimales(texte, mantisse);
+    if (mantisse.chiffresEntiers + mantisse.chiffresDecimaux == 0)
+        return Illisible();
     std::int64_t exposant = 0;
-    if (texte.starts_with('e') || texte.starts_with('E')) {
-        texte.remove_prefix(1);
-        bool exposantNegatif = false;
-        texte.remove_prefix(Signe(texte, exposantNegatif));
-        if (texte.empty() || !Chiffre(texte.front()))
-            return Illisible();
-        while (!texte.empty() && Chiffre(texte.front())) {
-            // Saturé : au-delà, le nombre n'est plus calculé, seul son ordre de grandeur compte.
-            if (exposant < ExposantSature)
-                exposant = exposant * 10 + (texte.front() - '0');
-            texte.remove_prefix(1);
-        }
-        exposant = std::min(exposant, ExposantSature);
-        if (exposantNegatif)
-            exposant = -exposant;
-    }
-    if (!texte.empty())
+    if (!LireExposant(texte, exposant) || !texte.empty())
         return Illisible();
-    if (ambigu)
-        return {nan, true};
+    if (Ambigu(mantisse, premier))
+        return {std::numeric_limits<double>::quiet_NaN(), true};
 
     Lecture lu{0};
-    lu.Nombre = std::move(collecte).Finir(negatif, exposant);
-    // Les décimales ne ramènent pas sous le plafond un exposant qui l'a atteint.
-    if (lu.Nombre.Sature() || exposant == ExposantSature || exposant == -ExposantSature)
+    lu.Nombre = std::move(mantisse.collecte).Finir(negatif, exposant);
+    // Les décimales ne ramènent pas sous le plafond un exposant qui l'a atteint ; zéro n'a pas
+    // d'exposant, si grand qu'on le tape.
+    if (!lu.Nombre.Chiffres.empty() &&
+        (lu.Nombre.Sature() || exposant == ExposantSature || exposant == -ExposantSature))
         lu.Nombre.Exposant = lu.Nombre.Exposant < 0 ? -ExposantSature : ExposantSature;
     lu.Valeur = VersDouble(negatif, lu.Nombre);
     lu.HorsDesDoubles = !lu.Nombre.Chiffres.empty() && (lu.Valeur == 0 || std::isinf(lu.Valeur));

@@ -81,14 +81,14 @@ Montants Evaluer(double tauxMensuel, double mensualite, double nbUnites,
     if (std::isnan(r) || r == HUGE_VAL || !std::isfinite(mensualite) || !std::isfinite(n))
         return {{}, {}, Echec::TropGrand};
 
-    Montants m;
-    if (n == 0 || mensualite == 0) {
-        // Aucun paiement ne rembourse rien, quel que soit le taux.
-        return m;
-    }
-    // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens.
+    // Perdre chaque mois tout ce qu'on a prêté, ou plus, n'a pas de sens, même sans rien payer.
     if (1 + r <= 0)
         return {{}, {}, Echec::TauxImpossible};
+    Montants m;
+    if (n == 0 || mensualite == 0) {
+        // Aucun paiement ne rembourse rien.
+        return m;
+    }
     if (r == 0) {
         // Un prêt sans intérêts : la limite de la formule quand le taux tend vers 0.
         m.Capital = mensualite * n;

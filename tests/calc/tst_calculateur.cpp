@@ -80,6 +80,36 @@ TEST_CASE("résultats") {
     const std::string centMilleChiffresAuDessusDuDemi =
         "0,000505" + std::string(24, '0') + "1" + std::string(100000, '7');
     const std::string dureeCentMilleChiffres = "0,000" + std::string(100000, '3');
+    // Au taux nul, une durée coupée à mille chiffres tout près d'un demi : coupée, elle ne
+    // tranche plus, entière, elle le ferait.
+    const std::string dureeMilleNeuf = "0,0004" + std::string(1000, '9') + "8";
+    // Un taux infime sur un total à 10^-400 au-dessus d'un demi, bien moins que ce que le taux
+    // retire : un flottant de 1024 bits ne voit pas cet écart.
+    // Mille et un chiffres à 10^-1001 au-dessus de -1200 % : coupé, le taux bouge 1 + r de 10 %.
+    const std::string presDeMoins1200 = "-1199," + std::string(1001, '9');
+    // Un demi-millième et 10^-100 : moins que ce qu'un taux de 1e-60 retire en un mois.
+    const std::string demiEtUnCentieme = "0,0005" + std::string(95, '0') + "1";
+    // Une durée de 1097 chiffres, 10^-100 sous 0,0001 : coupée, cinq fois elle reste sous le demi.
+    const std::string dureeSousLeDemiCoupee =
+        "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
+    // 10^-60 au-dessus de -1200 % : 192 bits ne séparent pas 1 + r de zéro.
+    const std::string soixanteNeuf = "-1199," + std::string(60, '9');
+    // Une durée de 1099 chiffres, 10^-100 sous 0,000075 : soixante fois, juste sous un demi.
+    const std::string dureeAnneesSousLeDemi =
+        "0,0000749" + std::string(95, '9') + "8" + std::string(1000, '1');
+    // Une durée de 1001 chiffres qui, coupée, reste à deux unités de son dernier chiffre sous le
+    // demi.
+    const std::string dureeDeuxUnitesSousLeDemi = "0,0004" + std::string(998, '9') + "85";
+    // Un total à 3 × 10^-420 au-dessus d'un demi, assez de chiffres pour qu'un flottant de 1024
+    // bits l'arrondisse : son erreur seule le séparerait du demi.
+    const std::string auDessusDuDemiArrondi =
+        "98765432109876543,2105" + std::string(415, '0') + "3";
+    const std::string auDessusDuDemi = "100000000000000000,0005" + std::string(395, '0') + "1";
+    // Des nombres exacts en binaire : 2^-31 × 1,2, puis 10^-3 (1 + 2^-31 × 0,75) ; la somme, sur
+    // un demi-mois, est un demi exact d'une puissance fractionnaire.
+    const std::string tauxBinaire = "5,58793544834339239724130266040447168052196502685546875e-7";
+    const std::string mensualiteBinaire =
+        "1,00000000034924596550790949767151261085018632002174854278564453125e-3";
     // Quarante mille zéros devant un 5 : un seul chiffre significatif.
     const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
 
@@ -121,8 +151,9 @@ TEST_CASE("résultats") {
         Resultat{"taux de -2400 % sur 20 ans", {"-2400", "1000", "20", annee}, impossible, ""},
         Resultat{"taux de -1300 % sur un an", {"-1300", "1000", "1", annee}, impossible, ""},
         Resultat{"taux de moins l'infini", {"-1e400", "1000", "1", annee}, impossible, ""},
-        Resultat{"taux impossible, mensualité nulle", {"-2400", "0", "20", annee}, "0,000", "0,000"},
-        Resultat{"taux impossible, durée nulle", {"-1300", "1000", "0", annee}, "0,000", "0,000"},
+        Resultat{"taux impossible, mensualité nulle", {"-2400", "0", "20", annee}, impossible, ""},
+        Resultat{"taux impossible, durée nulle", {"-1300", "1000", "0", annee}, impossible, ""},
+        Resultat{"taux de -8e9 %, mensualité nulle", {"-8e9", "0", "301", "Mois"}, impossible, ""},
         Resultat{"mensualité infinie", {"5", "1e400", "20", annee}, tropGrand, ""},
         Resultat{"taux infini", {"1e400", "1000", "20", annee}, "0,000", "240 000,000"},
         Resultat{"taux infini, mensualité nulle", {"1e400", "0", "20", annee}, "0,000", "0,000"},
@@ -142,6 +173,9 @@ TEST_CASE("résultats") {
         Resultat{"demi dans un produit", {"0", "1000,0125", "5", "Mois"}, "5 000,063", "0,000"},
         Resultat{"juste sous la limite", {"0", "999999999999999999999,9994", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
         Resultat{"à la limite", {"0", "999999999999999999999,9995", "1", "Mois"}, tropGrand, ""},
+        Resultat{"puissance sous 2^-4096, demi qui recule", {"80", "795,3259", "44000", "Mois"}, "11 929,888", "34 982 409,712"},
+        Resultat{"puissance de 2^-1e6, demi qui recule", {"1200", "0,0005", "1e6", "Mois"}, "0,000", "500,000"},
+        Resultat{"taux minuscule, demi qui recule sous la limite", {"1e-60", "999999999999999999999,9995", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
         Resultat{"taux minuscule, demi qui recule", {"1e-400", "0,0005", "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux minuscule négatif, demi qui avance", {"-1e-400", "0,0005", "1", "Mois"}, "0,001", "0,000"},
         Resultat{"taux juste au-dessus de -1200 %, lu -1200", {"-1199,99999999999999999999", "1", "0,01", "Mois"}, "0,701", "-0,691"},
@@ -171,6 +205,9 @@ TEST_CASE("résultats") {
         Resultat{"taux d'exposant saturé derrière des décimales", {"0,001e100000000000000000", "1000", "20", annee}, Message::TauxTropLong, ""},
         Resultat{"durée d'exposant saturé", {"5", "1000", "1e-100000000000000000", annee}, Message::DureeTropLongue, ""},
         Resultat{"taux de 1e99999999999999999", {"1e99999999999999999", "1000", "20", annee}, "0,000", "240 000,000"},
+        Resultat{"taux zéro d'exposant saturé", {"0e100000000000000000", "1e-400", "20", annee}, "0,000", "0,000"},
+        Resultat{"mensualité zéro d'exposant saturé", {"1e400", "0e100000000000000000", "20", annee}, "0,000", "0,000"},
+        Resultat{"durée zéro d'exposant saturé", {"5", "1e400", "0e100000000000000000", annee}, "0,000", "0,000"},
         Resultat{"durée de 1e-99999999999999999", {"5", "1000", "1e-99999999999999999", annee}, "0,000", "0,000"},
         Resultat{"mensualité de 1e99999999999999999 sur 1e-99999999999999999 mois", {"0", "1e99999999999999999", "1e-99999999999999999", "Mois"}, "1,000", "0,000"},
         Resultat{"taux de 1e-99999999999999999, mensualité de 1e99999999999999999 sur 1e-99999999999999999 mois", {"1e-99999999999999999", "1e99999999999999999", "1e-99999999999999999", "Mois"}, "1,000", "0,000"},
@@ -184,6 +221,67 @@ TEST_CASE("résultats") {
         Resultat{"taux de deux zéros groupés", {"00 005", "1000", "20", annee}, illisible[0], ""},
         Resultat{"taux négatif zéro groupé", {"-0 125", "1000", "20", annee}, illisible[0], ""},
         Resultat{"mensualité zéro groupée", {"5", "0 500", "20", annee}, illisible[1], ""},
+        // La borne du chemin rapide au taux nul, sur des mois par milliers de milliards de milliards.
+        Resultat{"taux nul, durée de 4e305 ans, près d'un demi", {"0", "1,4857e-306", "4,1666666666666667e305", annee}, "7,429", "0,000"},
+        Resultat{"taux nul, durée sous les doubles, près d'un demi", {"0", "1,6e299", "2,4565625e-299", "Mois"}, "3,931", "0,000"},
+        Resultat{"taux de 1e-300 sur 4e306 mois", {"1e-300", "3,75e-310", "4e306", "Mois"}, "0,000", "0,001"},
+        Resultat{"taux de 1e-2000 sur 1e40 mois", {"1e-2000", "100", "1e40", "Mois"}, tropGrand, ""},
+        Resultat{"taux de -12345,6 %, mensualité sous les doubles", {"-12345,6", "1e-400", "1", "Mois"}, impossible, ""},
+        Resultat{"taux de -600 %, mensualité sous les doubles, durée hors des doubles", {"-600", "1e-1000", "1e600", "Mois"}, tropGrand, ""},
+        // Tout près de -1200 %, les bornes des deux chemins.
+        Resultat{"taux de -1199,557553 %, mensualité minuscule", {"-1199,557553", "7,16097862628300457e-53", "14,43", "Mois"}, "0,002", "-0,002"},
+        Resultat{"taux à 10^-43 au-dessus de -1200 %", {"-1,1999999999999999999999999999999999999999999e3", "1e-43", "1", "Mois"}, "1,200", "-1,200"},
+        // log1p à 192 bits : log(1 + r) y perdrait le demi.
+        Resultat{"taux de 1e-30, mensualité au demi", {"1e-30", "1000,0625", "1", "Mois"}, "1 000,062", "0,000"},
+        // Des demis prouvés sur un demi-mois.
+        Resultat{"demi d'un demi-mois à 1500 %", {"1500", "0,001875", "0,5", "Mois"}, "0,001", "0,000"},
+        Resultat{"demi d'un demi-mois à 1500 %, seize chiffres", {"1500", "3750000000000000,001875", "0,5", "Mois"}, "1 000 000 000 000 000,001", "875 000 000 000 000,000"},
+        Resultat{"demi d'un demi-mois, nombres binaires", {tauxBinaire, mensualiteBinaire, "0,5", "Mois"}, "0,001", "0,000"},
+        Resultat{"un mois et demi à 3600 %", {"3600", "-2091350604,564", "1,5", "Mois"}, "-609 977 259,665", "-2 527 048 647,182"},
+        // Des mois entiers en rationnels exacts, et au-delà de leurs 200 000 bits.
+        Resultat{"66 666 mois à 3600 %, demi qui recule", {"3600", "0,0045", "66666", "Mois"}, "0,001", "299,996"},
+        Resultat{"66 666 mois à 3600 %, demi du coût", {"3600", "0,0015", "66666", "Mois"}, "0,000", "99,999"},
+        Resultat{"66 667 mois à 3600 %, au-delà des rationnels", {"3600", "0,0015", "66667", "Mois"}, "0,000", "100,000"},
+        Resultat{"66 667 mois à 1800 %", {"1800", "0,00075", "66667", "Mois"}, "0,000", "50,000"},
+        Resultat{"66 666 mois à 3600 %, au-delà de la limite", {"3600", "3000000000000000000,0015", "66666", "Mois"}, tropGrand, ""},
+        Resultat{"261 ans à 78 729 %", {"78729", "2487091792,6977237500000", "261", annee}, "37 908 650,576", "7 789 533 586 078,694"},
+        Resultat{"2328 ans à 72 471 %", {"72471", "3701780,8440987500000000", "2328", annee}, "61 295,373", "103 412 888 365,369"},
+        // Les taux infimes : un demi qui recule ou avance, et la limite.
+        Resultat{"taux infime, demi sur mille mois", {"1e-60", "0,0000005", "1000", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux infime, demi sur dix milliards de mois", {"1e-60", "1000,0005", "1e10", "Mois"}, "10 000 005 000 000,000", "0,000"},
+        Resultat{"taux de 1e-2000, demi sur cent mois", {"1e-2000", "10,000005", "100", "Mois"}, "1 000,000", "0,000"},
+        Resultat{"taux infime, durée négative, demi qui recule", {"1e-60", "0,0005", "-1", "Mois"}, "-0,001", "0,000"},
+        Resultat{"taux infime, demi qui recule au million de milliards", {"1e-60", "999999999999999,9995", "1", "Mois"}, "999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, demi négatif qui recule au million de milliards", {"1e-60", "-999999999999999,9995", "1", "Mois"}, "-999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, demi qui recule à la limite, écrit en exposant", {"1e-60", "9,999999999999999999999995e20", "1", "Mois"}, "999 999 999 999 999 999 999,999", "0,000"},
+        Resultat{"taux infime, total à 10^-400 au-dessus d'un demi", {"1e-60", auDessusDuDemi, "1", "Mois"}, "100 000 000 000 000 000,000", "0,000"},
+        Resultat{"taux nul, mensualité de 1e99999999999999999", {"0", "1e99999999999999999", "1", "Mois"}, tropGrand, ""},
+        // À 10^-42 au-dessus de -1200 %, 192 bits laissent plus d'un millième d'écart.
+        Resultat{"taux à 10^-42 au-dessus de -1200 %, un centième de mois", {"-1199,99999999999999999999999999999999999999988", "1000000000000", "0,01", "Mois"}, "1 691 534 803 926,916", "-1 681 534 803 926,916"},
+        // Au-delà des rationnels, des demis d'un million de milliards tranchés par le sens de la puissance.
+        Resultat{"150 000 mois à 1200 %, demi d'un million de milliards", {"1200", "1000000000000000,0005", "150000", "Mois"}, "1 000 000 000 000 000,000", "149 999 000 000 000 000 075,000"},
+        Resultat{"150 000 mois à 1200 %, demi négatif d'un million de milliards", {"1200", "-1000000000000000,0005", "150000", "Mois"}, "-1 000 000 000 000 000,000", "-149 999 000 000 000 000 075,000"},
+        Resultat{"taux nul, durée coupée, mensualité d'un chiffre", {"0", "5", dureeSousLeDemiCoupee, "Mois"}, "0,000", "0,000"},
+        Resultat{"taux nul, durée coupée en années", {"0", "5", dureeAnneesSousLeDemi, annee}, "0,004", "0,000"},
+        Resultat{"taux nul, durée coupée à deux unités du demi", {"0", "1", dureeDeuxUnitesSousLeDemi, "Mois"}, "0,000", "0,000"},
+        Resultat{"demi prouvé à la limite", {"1200", "1999999999999999999999,999", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux infime, demi-année négative, demi qui avance", {"1e-60", "0,00025", "-0,5", annee}, "-0,002", "0,000"},
+        Resultat{"exposants de -34 et -40, demi tranché par le sens", {"12e-34", "5e-40", "2e40", "Mois"}, "0,000", "10,000"},
+        Resultat{"demi d'un demi-mois juste au-delà de la limite", {"3600", "6000000000000000000000,003", "0,5", "Mois"}, tropGrand, ""},
+        Resultat{"taux de 1e-9, juste au-dessus d'un demi", {"1e-9", "1000,0000022", "20", annee}, "240 000,001", "0,000"},
+        // (1 + r)^-n vaut e^690 : la borne du chemin rapide porte 690 fois l'erreur de x.
+        Resultat{"taux de -1,2 % sur 689 655 mois, juste sous un demi", {"-1,2", "2,6810040323040611954132641716257218981140e-297", "689655", "Mois"}, "1 234 567,890", "-1 234 567,890"},
+        Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
+        Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux de 1e-400, total arrondi tout près d'un demi", {"1e-400", auDessusDuDemiArrondi, "1", "Mois"}, "98 765 432 109 876 543,210", "0,000"},
+        Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux infime, un mois et demi négatif, demi qui avance", {"1e-60", "0,001", "-1,5", "Mois"}, "-0,002", "0,000"},
+        Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
+        Resultat{"taux de 1e10000, durée nulle", {"1e10000", "1000", "0", annee}, "0,000", "0,000"},
+        Resultat{"taux coupé tout près de -1200 %", {presDeMoins1200, "1000", "0,01", "Mois"}, Message::TauxTropLong, ""},
+        // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
+        Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
     };
     // clang-format on
 
@@ -194,13 +292,15 @@ TEST_CASE("résultats") {
         CHECK(r.Emprunt == Texte(ligne.emprunt));
         CHECK(r.Cout == Texte(ligne.cout));
         // Sans montant réel, la formule rend 0 et 0 avec sa raison ; en doubles, un montant trop
-        // grand pour l'affichage peut encore être fini.
+        // grand pour l'affichage peut encore être fini, et un taux tapé juste au-dessus de
+        // -1200 % être lu -1200 %.
         const Montants m = Evaluer(c.TauxMensuel(), c.Mensualite(), c.NbUnites(), c.MoisParUnite());
         if (ligne.emprunt == impossible)
             CHECK(m.Raison == Echec::TauxImpossible);
         if (ligne.emprunt == tropGrand)
             CHECK((m.Raison == Echec::TropGrand || std::fabs(m.Capital) >= 1e20 ||
-                   std::fabs(m.CoutInterets) >= 1e20));
+                   std::fabs(m.CoutInterets) >= 1e20 ||
+                   (m.Raison == Echec::TauxImpossible && c.TauxMensuel() == -1.0)));
         if (m.Raison != Echec::Aucun) {
             CHECK(m.Capital == 0.0);
             CHECK(m.CoutInterets == 0.0);

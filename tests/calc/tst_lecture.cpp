@@ -191,6 +191,8 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         {"premier groupe d'un zéro, mensualité", "0 500"},
         {"premier groupe de trois chiffres qui commence par zéro", "012 345"},
         {"premier groupe d'un zéro, décimales", "0 125,5"},
+        {"un nombre sans zone ne prend pas d'euro", "20 €"},
+        {"un nombre sans zone ne prend pas de pour cent", "20 %"},
     });
     // clang-format on
     for (const Refuse& l : lignes) {
@@ -310,13 +312,18 @@ TEST_CASE("un nombre hors des doubles donne un infini ou un zéro") {
         {"exposant de cinq chiffres après vingt mille zéros", "0," + Repete('0', 20000) + "1e99999", inf},
         {"vingt mille zéros devant un exposant de quatre chiffres", "0," + Repete('0', 20000) + "1e9999", 0.0},
         {"trop petit", "0,001e-330", 0.0},
+        {"trop petit, négatif", "-0,001e-330", -0.0},
+        {"bien trop petit, négatif", "-1e-500", -0.0},
         {"500 zéros décimaux", "0," + Repete('0', 500) + "1e501", 1.0},
     });
     // clang-format on
     for (const Accepte& l : lignes) {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
-        CHECK(LireNombre(l.texte) == l.valeur);
+        const double lu = LireNombre(l.texte);
+        CHECK(lu == l.valeur);
+        // Un zéro garde le signe tapé.
+        CHECK(std::signbit(lu) == std::signbit(l.valeur));
     }
 }
 
@@ -372,6 +379,8 @@ TEST_CASE("le nombre tapé est rendu sans perte, sans zéros de tête ni de queu
         {"exposant négatif saturé", "-12e-99999999999999999999", {true, "12", -ExposantSature}},
         {"exposant saturé derrière des décimales", "0,001e99999999999999999999", {false, "1", ExposantSature}},
         {"exposant porté au plafond par les chiffres", "1000e99999999999999997", {false, "1", ExposantSature}},
+        {"exposant au-delà du plafond derrière des décimales", "0,001e100000000000000002", {false, "1", ExposantSature}},
+        {"exposant négatif au plafond devant des zéros", "1000e-100000000000000000", {false, "1", -ExposantSature}},
     });
     // clang-format on
     for (const Exact& l : lignes) {
@@ -388,7 +397,7 @@ TEST_CASE("une mensualité ou une durée lue 0 mais non nulle n'est pas un zéro
     const auto lignes = std::to_array<Saisie>({
         {"mensualité sous les doubles, taux impossible", "-2400", "-1e-44530", "10", Message::TauxImpossible, ""},
         {"durée sous les doubles, taux impossible", "-2400", "1000", "1e-400", Message::TauxImpossible, ""},
-        {"mensualité nulle, taux impossible", "-2400", "-0", "10", "0,000", "0,000"},
+        {"mensualité nulle, taux impossible", "-2400", "-0", "10", Message::TauxImpossible, ""},
         {"mensualité sous les doubles, durée hors des doubles", "5", "-1e-400", "1e308", "0,000", "0,000"},
         {"mensualité sous les doubles, puissance immense", "100", "1e-1000", "-2400", "-168,982", "168,982"},
         {"mensualité sous les doubles, puissance trop grande", "100", "1e-1000", "-2500", Message::TropGrand, ""},

@@ -19,12 +19,16 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/math/special_functions/expm1.hpp>
+#include <boost/math/special_functions/log1p.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -226,10 +230,93 @@ bool VerifierLecture(std::string_view texte, Suffixe suffixe) {
     return false;
 }
 
-// Ce que le modèle sait des trois zones : laquelle a reçu un texte ambigu.
+// Une référence écrite à part du calcul exact : la formule à 8192 bits, deux fois la plus haute
+// précision du programme, depuis les chiffres tapés. Elle ne prouve rien d'un demi exact ; elle
+// dit seulement quand l'arrondi se voit sans doute possible.
+namespace mp = boost::multiprecision;
+using Haute =
+    mp::number<mp::backends::cpp_bin_float<8192, mp::backends::digit_base_2, void, std::int64_t>,
+               mp::et_off>;
+namespace politiques = boost::math::policies;
+using SansErreurs = politiques::policy<politiques::domain_error<politiques::ignore_error>,
+                                       politiques::pole_error<politiques::ignore_error>,
+                                       politiques::overflow_error<politiques::ignore_error>,
+                                       politiques::evaluation_error<politiques::ignore_error>,
+                                       politiques::rounding_error<politiques::ignore_error>>;
+
+Haute HauteDe(const Decimal& d) {
+    if (d.Chiffres.empty())
+        return 0;
+    Haute v(d.Chiffres);
+    if (d.Exposant > 0)
+        v *= pow(Haute(10), d.Exposant);
+    else if (d.Exposant < 0)
+        v /= pow(Haute(10), -d.Exposant);
+    return d.Negatif ? Haute(-v) : v;
+}
+
+struct MontantsHauts {
+    Haute capital, cout;
+};
+
+std::optional<MontantsHauts> FormuleHaute(const Haute& r, const Haute& m, const Haute& n) {
+    if (r == 0)
+        return MontantsHauts{m * n, 0};
+    const Haute l = boost::math::log1p(r, SansErreurs());
+    const Haute c = m * -boost::math::expm1(-n * l, SansErreurs()) / r;
+    const Haute cout = m * n - c;
+    if (!isfinite(l) || !isfinite(c) || !isfinite(cout))
+        return std::nullopt;
+    return MontantsHauts{c, cout};
+}
+
+// Loin d'un demi-millième au-delà de ce qu'y changerait une erreur relative de 2^-6000 sur
+// chaque nombre : sensible compte la taille du montant et ses écarts quand r ou n bougent.
+bool LoinDuDemi(const Haute& v, const Haute& sensible) {
+    const Haute milliers = abs(v) * 1000;
+    const Haute ecart = abs(milliers - floor(milliers) - Haute(0.5));
+    return ecart > sensible * 1000 * ldexp(Haute(1), -6000);
+}
+
+// Vrai quand la référence tranche les deux arrondis : alors aucun n'est incertain.
+bool ArrondisTranchesALaMain(const Decimal& taux, const Decimal& mensualite, const Decimal& duree,
+                             double moisParUnite) {
+    const Haute r = HauteDe(taux) / 1200;
+    const Haute m = HauteDe(mensualite);
+    const Haute n = HauteDe(duree) * Haute(moisParUnite);
+    if (1 + r <= 0)
+        return false;
+    const Haute h = ldexp(Haute(1), -3000);
+    const auto v = FormuleHaute(r, m, n);
+    const auto vr = FormuleHaute(r * (1 + h), m, n);
+    const auto vn = FormuleHaute(r, m, n * (1 + h));
+    if (!v || !vr || !vn)
+        return false;
+    const Haute dr = abs(vr->capital - v->capital) / h;
+    const Haute dn = abs(vn->capital - v->capital) / h;
+    const Haute drCout = abs(vr->cout - v->cout) / h;
+    const Haute dnCout = abs(vn->cout - v->cout) / h;
+    return LoinDuDemi(v->capital, abs(v->capital) + dr + dn) &&
+           LoinDuDemi(v->cout, abs(m * n) + abs(v->capital) + drCout + dnCout);
+}
+
+// Ce que le modèle sait des trois zones : laquelle a reçu un texte ambigu, et laquelle un zéro.
 struct Ambiguites {
     bool taux = false, mensualite = false, duree = false;
+    bool zeroTaux = true, zeroMensualite = true, zeroDuree = true;
 };
+
+// Aucun chiffre non nul avant l'exposant : un zéro, quel que soit son exposant. Les blancs et
+// symboles hors ASCII n'ont aucun octet de '1' à '9'.
+bool ZeroTape(std::string_view texte) {
+    for (char c : texte) {
+        if (c == 'e' || c == 'E')
+            return true;
+        if (c >= '1' && c <= '9')
+            return false;
+    }
+    return true;
+}
 
 std::uint64_t Bits(double x) {
     return BitsDe(x);
@@ -242,6 +329,8 @@ struct DernierExact {
     double moisParUnite = 0;
     Arrondis resultat;
     bool connu = false;
+    // Un arrondi dit incertain que la référence à part tranche.
+    bool trancheALaMain = false;
 
     const Arrondis& Pour(const Calculateur& c) {
         if (!connu || taux != c.NombreTaux() || mensualite != c.NombreMensualite() ||
@@ -251,6 +340,8 @@ struct DernierExact {
             duree = c.NombreDuree();
             moisParUnite = c.MoisParUnite();
             resultat = ArrondirExact(taux, mensualite, duree, moisParUnite);
+            trancheALaMain = resultat.Raison == Echec::Incertain &&
+                             ArrondisTranchesALaMain(taux, mensualite, duree, moisParUnite);
             connu = true;
         }
         return resultat;
@@ -292,10 +383,16 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues, DernierExa
             message = Message::TropGrand;
             break;
         case Echec::Incertain:
+            Exiger(!dernier.trancheALaMain, "arrondi incertain que la référence tranche", emprunt);
             message = Message::ArrondiIncertain;
             break;
         case Echec::TropLong:
             // Les doubles ont pu trancher seuls ; sinon, la première zone trop longue le dit.
+            // Un zéro n'est jamais trop long, su du texte tapé et non de sa lecture.
+            Exiger(!(emprunt == Message::TauxTropLong && ambigues.zeroTaux) &&
+                       !(emprunt == Message::MensualiteTropLongue && ambigues.zeroMensualite) &&
+                       !(emprunt == Message::DureeTropLongue && ambigues.zeroDuree),
+                   "un zéro trop long", emprunt);
             if (emprunt == Message::TauxTropLong)
                 Exiger(TropLongPourLeCalcul(c.NombreTaux()), "taux trop long à tort", emprunt);
             else if (emprunt == Message::MensualiteTropLongue)
@@ -327,10 +424,9 @@ void VerifierCalcul(const Calculateur& c, const Ambiguites& ambigues, DernierExa
     Exiger(std::isfinite(LireNombre(emprunt)), "emprunt relu illisible", emprunt);
     Exiger(std::isfinite(LireNombre(cout)), "coût relu illisible", cout);
 
-    // Un taux mensuel de -100 % ou moins n'a pas de montant, sauf à ne rien payer.
+    // Un taux mensuel de -100 % ou moins n'a pas de montant, même sans rien à payer.
     const double r = c.TauxMensuel();
-    Exiger(!(r < -1 - 0x1p-48) || c.Mensualite() == 0 || c.NbUnites() == 0,
-           "montant pour un taux impossible", emprunt);
+    Exiger(!(r < -1 - 0x1p-48), "montant pour un taux impossible", emprunt);
 
     // Les mensualités remboursent moins que leur total à un taux positif, plus à un négatif.
     const long double total = static_cast<long double>(c.Mensualite()) * c.NbUnites() *
@@ -374,6 +470,7 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
     switch (operation) {
     case Operation::Taux: {
         ambigues.taux = VerifierLecture(texte, SuffixeDuTaux);
+        ambigues.zeroTaux = ZeroTape(texte);
         const double lu = LireSaisie(texte, SuffixeDuTaux).Valeur;
         c.ChangerTaux(texte);
         attendu.bits[0] = Bits(lu);
@@ -382,11 +479,13 @@ void Executer(Calculateur& c, Ambiguites& ambigues, DernierExact& dernier, Opera
     }
     case Operation::Mensualite:
         ambigues.mensualite = VerifierLecture(texte, SuffixeDeLaMensualite);
+        ambigues.zeroMensualite = ZeroTape(texte);
         c.ChangerMensualite(texte);
         attendu.bits[2] = Bits(LireSaisie(texte, SuffixeDeLaMensualite).Valeur);
         break;
     case Operation::Duree:
         ambigues.duree = VerifierLecture(texte, Suffixe::Aucun);
+        ambigues.zeroDuree = ZeroTape(texte);
         c.ChangerDuree(texte);
         attendu.bits[3] = Bits(LireNombre(texte));
         break;
