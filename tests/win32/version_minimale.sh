@@ -33,12 +33,28 @@ rendre_version() {
     fi
     wineserver -w
 }
-trap 'rendre_version; finir_temp' EXIT
+# Une commande qui échoue sous set -e arrête l'essai sans un mot : le dire.
+trap 'code=$?; [ "$code" -eq 0 ] || [ "$echecs" -gt 0 ] ||
+    echo "ÉCHEC : arrêt sur une commande en échec (code $code)" >&2; rendre_version; finir_temp' EXIT
+
+# La version que Wine annonce ; un refus de reg se dit, au lieu d'arrêter l'essai sans un mot.
+annoncer() { # version
+    for _ in 1 2 3; do
+        if wine reg add "$cle_wine" /v Version /t REG_SZ /d "$1" /f >"$temp/reg.log" 2>&1; then
+            wineserver -w
+            return 0
+        fi
+        wineserver -w
+        sleep 1
+    done
+    cat "$temp/reg.log" >&2
+    echec "wine reg ne règle pas la version $1"
+    exit 1
+}
 
 dossier=$WINEPREFIX/drive_c/VelquinAncien
 for version in win7 win81; do
-    wine reg add "$cle_wine" /v Version /t REG_SZ /d "$version" /f >/dev/null 2>&1
-    wineserver -w
+    annoncer "$version"
     code=0
     wine "$installeur" /S '/D=C:\VelquinAncien' || code=$?
     wineserver -w
@@ -60,8 +76,7 @@ code 1"
 done
 
 # Le témoin : ce qui précède a refusé à cause de la version, pas d'autre chose.
-wine reg add "$cle_wine" /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
-wineserver -w
+annoncer win10
 wine "$installeur" /S '/D=C:\VelquinAncien' || echec "sous win10, l'installeur échoue ($?)"
 wineserver -w
 if [ -f "$dossier/velquin.exe" ]; then
