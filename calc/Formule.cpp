@@ -9,11 +9,15 @@
 
 namespace {
 
-// Erreurs relatives : un double lu ou calculé, une opération sur 64 bits, et log1p ou expm1
-// sur 64 bits (la glibc les donne à quelques unités près ; large marge).
+// Erreurs relatives : un double lu ou calculé, une opération sur 64 bits, et log1p ou expm1.
+// Sur un long double de 64 bits, la glibc et MinGW les donnent à quelques unités près (large
+// marge). Ailleurs, le long double de 128 bits du wasm, musl les ramène au double : l'argument
+// arrondi en double, le résultat à une unité du double près.
 constexpr long double Lu = 0x1p-53L;
 constexpr long double Operation = 0x1p-64L;
-constexpr long double Fonction = 0x1p-58L;
+constexpr bool FonctionsSur64Bits = LDBL_MANT_DIG == 64;
+constexpr long double Fonction = FonctionsSur64Bits ? 0x1p-58L : 0x1p-51L;
+constexpr long double ArgumentArrondi = FonctionsSur64Bits ? 0 : Lu;
 // Au-delà, les termes du second ordre négligés par la borne ne le sont plus.
 constexpr long double Premier = 0x1p-30L;
 
@@ -74,11 +78,11 @@ bool AvecInterets(long double rl, long double ml, long double nl, Encadrement& s
     const long double k1 = std::fabs(rl / ((1 + rl) * l));
     if (!(k1 * erreurR < Premier))
         return false;
-    const long double erreurL = k1 * erreurR + Fonction;
+    const long double erreurL = k1 * (erreurR + ArgumentArrondi) + Fonction;
     const long double erreurX = ErreurN + erreurL + Operation;
     // expm1(x(1 + t)) = expm1(x) (1 + k2 t), k2 = x e^x / (e^x - 1).
     const long double k2 = std::fabs(x * (1 - e) / e);
-    const long double erreurE = k2 * erreurX + Fonction;
+    const long double erreurE = k2 * (erreurX + ArgumentArrondi) + Fonction;
     const long double relative = Lu + erreurE + erreurR + 2 * Operation;
     if (!(relative < Premier))
         return false;
