@@ -256,8 +256,17 @@ diff -u "$temp/avant" "$temp/apres" >&2 || echec "la désinstallation laisse ce 
 LC_ALL=C grep -aq 'level="highestAvailable"' "$installeur" ||
     echec "le manifeste de l'installeur ne demande pas le niveau disponible"
 LC_ALL=C grep -aq 'requireAdministrator' "$installeur" && echec "le manifeste exige l'administrateur"
-local_win=$(wine cmd /c echo '%LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
-local_unix=$(winepath -u "$local_win" 2>/dev/null)
+# Sous charge, Wine a déjà rendu une réponse vide ici : réessayé, puis dit.
+local_win="" local_unix=""
+for _ in 1 2 3 4 5; do
+    local_win=$(wine cmd /c echo '%LOCALAPPDATA%' 2>/dev/null | tr -d '\r') || true
+    case $local_win in
+    [A-Za-z]:\\*) local_unix=$(winepath -u "$local_win" 2>/dev/null) || local_unix="" ;;
+    esac
+    [ -n "$local_unix" ] && break
+    sleep 1
+done
+[ -n "$local_unix" ] || echec "Wine ne dit pas où est %LOCALAPPDATA% (« $local_win »)"
 a_soi="$local_unix/Programs/Velquin"
 wine "$installeur" /S /CURRENTUSER || echec "l'installation pour soi échoue ($?)"
 attendre_wine
