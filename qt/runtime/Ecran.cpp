@@ -119,6 +119,7 @@ void DisposerSurEcran(QWidget* fenetre, std::span<const Controle> controles, Tai
     const auto disposer = [&](int largeur) {
         DispositionChoisie d = Disposer(controles, client, tabulation, {EnTwips(largeur)});
         std::vector<int> hauteurs;
+        hauteurs.reserve(d.Places.size());
         for (const Place& p : d.Places)
             hauteurs.push_back(
                 enfants[p.Rang] ? HauteurDuTexte(enfants[p.Rang], EnPixels(p.Cadre).width()) : 0);

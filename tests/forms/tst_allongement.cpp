@@ -96,6 +96,7 @@ TEST_CASE("rien ne bouge sans texte plus haut, ni dans la table telle quelle") {
         const DispositionChoisie avant = Disposer(DispositionAbout::Table, {320 * Px});
         REQUIRE(avant.Empilee);
         std::vector<int> hauteurs;
+        hauteurs.reserve(avant.Places.size());
         for (const Place& p : avant.Places)
             hauteurs.push_back(hauteurs.size() % 2 ? 0 : p.Cadre.Hauteur - 1);
         DispositionChoisie d = avant;

@@ -44,6 +44,7 @@ void VerifierEmpilement(const Fenetre<N, M>& table, const Contraintes& k) {
     CHECK(d.Client.Largeur == k.Largeur);
     // Chaque contrôle une fois, dans l'ordre de lecture.
     std::vector<std::size_t> rangs;
+    rangs.reserve(d.Places.size());
     for (const Place& p : d.Places)
         rangs.push_back(p.Rang);
     CHECK(rangs == OrdreDeLecture(table.Controles, table.Tabulation));

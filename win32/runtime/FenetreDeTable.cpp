@@ -170,6 +170,7 @@ void FenetreDeTable::PlacerControles(Placement placement) {
         DispositionChoisie d = Disposer(lignes_, client_, tabulation_, {TwipsDans(largeur, ppp_)});
         if (d.Empilee) {
             std::vector<int> hauteurs;
+            hauteurs.reserve(d.Places.size());
             for (const Place& p : d.Places)
                 hauteurs.push_back(
                     TwipsPour(HauteurDuTexte(controles_[p.Rang], lignes_[p.Rang], polices_[p.Rang],
