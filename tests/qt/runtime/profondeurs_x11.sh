@@ -15,11 +15,8 @@ ici=$(dirname "$0")
 # shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
-echec() {
-    echo "ÉCHEC : $*" >&2
-    [ -s "$temp/erreurs" ] && sed 's/^/velquin : /' "$temp/erreurs" >&2
-    exit 1
-}
+# Un échec montre aussi ce que le programme a écrit sur sa sortie d'erreur.
+journaux="velquin=$temp/erreurs"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 # Attend (30 s au plus) que le programme s'arrête ou montre sa fenêtre : « fin » ou « fenetre ».

@@ -15,11 +15,8 @@ ici=$(dirname "$0")
 # shellcheck source=outils/bac_a_sable.sh
 . "$ici/../../../outils/bac_a_sable.sh"
 preparer_temp
-echec() {
-    echo "ÉCHEC : $*" >&2
-    [ -s "$temp/erreurs" ] && sed 's/^/velquin : /' "$temp/erreurs" >&2
-    exit 1
-}
+# Un échec montre aussi ce que le programme a écrit sur sa sortie d'erreur.
+journaux="velquin=$temp/erreurs"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE AT_SPI_BUS_ADDRESS
 demarrer_xvfb "$temp" || echec "pas de serveur X"
 
