@@ -12,7 +12,6 @@ ouverte. Firefox arrondit autrement que chromium les mesures des polices.
 """
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -20,8 +19,11 @@ import time
 
 import websocket
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pilote import Navigateur  # noqa: E402
 
-class Firefox:
+
+class Firefox(Navigateur):
     def __init__(self):
         self.dossier = tempfile.mkdtemp(prefix="velquin-firefox-")
         self.processus = subprocess.Popen(
@@ -46,25 +48,6 @@ class Firefox:
         self.numero = 0
         self.envoyer("session.new", capabilities={})
         self.contexte = self.envoyer("browsingContext.getTree")["contexts"][0]["context"]
-
-    def fermer(self):
-        try:
-            self.ws.close()
-        except Exception:
-            pass
-        self.processus.terminate()
-        try:
-            self.processus.wait(10)
-        except subprocess.TimeoutExpired:
-            self.processus.kill()
-            self.processus.wait()
-        shutil.rmtree(self.dossier, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.fermer()
 
     def envoyer(self, methode, **params):
         self.numero += 1

@@ -19,7 +19,31 @@ import zlib
 import websocket
 
 
-class Chromium:
+class Navigateur:
+    """Ce que partagent les navigateurs pilotés : self.ws, self.processus et self.dossier, son
+    profil, posés par la classe qui le lance ; fermé en sortant du bloc with."""
+
+    def fermer(self):
+        try:
+            self.ws.close()
+        except Exception:
+            pass
+        self.processus.terminate()
+        try:
+            self.processus.wait(10)
+        except subprocess.TimeoutExpired:
+            self.processus.kill()
+            self.processus.wait()
+        shutil.rmtree(self.dossier, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.fermer()
+
+
+class Chromium(Navigateur):
     def __init__(self, largeur=1024, hauteur=768, environnement=None, preferences=None):
         """preferences : celles du profil, écrites avant le lancement (une taille minimale de
         police : {"webkit": {"webprefs": {"minimum_font_size": 24}}})."""
@@ -56,23 +80,6 @@ class Chromium:
         for domaine in ("Page", "Runtime", "Network"):
             self.envoyer(domaine + ".enable")
 
-    def fermer(self):
-        try:
-            self.ws.close()
-        except Exception:
-            pass
-        self.processus.terminate()
-        try:
-            self.processus.wait(10)
-        except subprocess.TimeoutExpired:
-            self.processus.kill()
-        shutil.rmtree(self.dossier, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.fermer()
 
     def envoyer(self, methode, **params):
         self.numero += 1
