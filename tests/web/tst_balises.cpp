@@ -26,7 +26,7 @@ struct CasTexte {
 template <std::size_t N, std::size_t M>
 std::vector<std::string_view> Noms(const Fenetre<N, M>& table) {
     std::vector<std::string_view> noms;
-    for (const std::size_t rang : OrdreDuDocument(table.Controles, table.Tabulation))
+    for (const std::size_t rang : OrdreDeLecture(table.Controles, table.Tabulation))
         noms.push_back(table.Controles[rang].Nom);
     return noms;
 }
@@ -118,20 +118,13 @@ TEST_CASE("l'ordre du document suit la tabulation, chaque zone derrière son ét
         using enum Genre;
         constexpr std::array<Controle, 3> table{{
             {"Label1", Etiquette, {0, 0, 1, 1}},
-            {"Text1", Zone, {0, 0, 1, 1}},
+            {"Text1", Zone, {0, 0, 1, 1}, {}, {}, {}, {}, false, Alignement::Gauche, {}, "Label1"},
             {"Text2", Zone, {0, 0, 1, 1}},
         }};
         constexpr std::array<std::string_view, 4> tabulation{"Text2", "Absent", "Text1", "Text2"};
         std::vector<std::string_view> noms;
-        for (const std::size_t rang : OrdreDuDocument(table, tabulation))
+        for (const std::size_t rang : OrdreDeLecture(table, tabulation))
             noms.push_back(table[rang].Nom);
         CHECK(noms == std::vector<std::string_view>{"Text2", "Label1", "Text1"});
     }
-}
-
-TEST_CASE("empilée, la page se lit dans l'ordre de son document : la tabulation suit la vue") {
-    CHECK(OrdreDuDocument(DispositionForm1::Table.Controles, DispositionForm1::Table.Tabulation) ==
-          OrdreDeLecture(DispositionForm1::Table.Controles, DispositionForm1::Table.Tabulation));
-    CHECK(OrdreDuDocument(DispositionAbout::Table.Controles, DispositionAbout::Table.Tabulation) ==
-          OrdreDeLecture(DispositionAbout::Table.Controles, DispositionAbout::Table.Tabulation));
 }

@@ -141,7 +141,7 @@ FenetreWeb CreerFenetre(std::string_view nom, std::string_view titre, Taille cli
         .Attribut("class", "client")
         .Style("width", Px(taille.Largeur))
         .Style("height", Px(taille.Hauteur));
-    for (const std::size_t rang : OrdreDuDocument(controles, tabulation))
+    for (const std::size_t rang : OrdreDeLecture(controles, tabulation))
         Dessiner(controles, rang, nom, DansLaTabulation(tabulation, controles[rang].Nom), html);
     html.Fermer("div").Fermer("section");
     // Dans la page d'un coup : les contrôles s'y trouvent ensuite par leur identifiant.
