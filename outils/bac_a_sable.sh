@@ -100,6 +100,10 @@ variables_wine() {
     fi
     WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
     export WINEDEBUG WINEDLLOVERRIDES
+    # Le serveur de l'essai précédent du même préfixe s'éteint 3 s après son dernier client : un
+    # client qui s'y connecte à cet instant perd la connexion (« recvmsg: Connection reset by
+    # peer »). Il est attendu, et le premier client de cet essai en démarre un neuf.
+    wineserver -w
 }
 
 # empaqueter CONFIG GÉNÉRATEURS [OPTION...] : cpack de CONFIG (CPackConfig.cmake) dans
