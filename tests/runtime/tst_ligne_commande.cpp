@@ -131,6 +131,18 @@ TEST_CASE("lire la ligne de commande") {
         Cas{"fin de ligne, DEL",              {"a\nb\x7F"},                      Suite::Erreur, EnTrop(R"(a\x0Ab\x7F)")},
         Cas{"commande C1 (U+0085)",           {"\xC2\x85"},                      Suite::Erreur, EnTrop(R"(\xC2\x85)")},
         Cas{"espace insécable gardé",         {"\xC2\xA0"},                      Suite::Erreur, EnTrop("\xC2\xA0")},
+        Cas{"espace gardé",                   {"a b"},                           Suite::Erreur, EnTrop("a b")},
+        Cas{"deuxième octet au plus bas (À)", {"\xC3\x80"},                      Suite::Erreur, EnTrop("\xC3\x80")},
+        Cas{"deuxième octet sous la suite",   {"\xC3("},                         Suite::Erreur, EnTrop(R"(\xC3()")},
+        Cas{"dernier à deux octets, U+07FF",  {"\xDF\xBF"},                      Suite::Erreur, EnTrop("\xDF\xBF")},
+        Cas{"premier à trois octets, U+0800", {"\xE0\xA0\x80"},                  Suite::Erreur, EnTrop("\xE0\xA0\x80")},
+        Cas{"forme trop longue à trois",      {"\xE0\x9F\xBF"},                  Suite::Erreur, EnTrop(R"(\xE0\x9F\xBF)")},
+        Cas{"dernier avant les substituts",   {"\xED\x9F\xBF"},                  Suite::Erreur, EnTrop("\xED\x9F\xBF")},
+        Cas{"premier à quatre octets",        {"\xF0\x90\x80\x80"},              Suite::Erreur, EnTrop("\xF0\x90\x80\x80")},
+        Cas{"forme trop longue à quatre",     {"\xF0\x8F\xBF\xBF"},              Suite::Erreur, EnTrop(R"(\xF0\x8F\xBF\xBF)")},
+        Cas{"quatre octets après U+3FFFF",    {"\xF1\x80\x80\x80"},              Suite::Erreur, EnTrop("\xF1\x80\x80\x80")},
+        Cas{"U+10FFFF, le dernier",           {"\xF4\x8F\xBF\xBF"},              Suite::Erreur, EnTrop("\xF4\x8F\xBF\xBF")},
+        Cas{"F5 n'ouvre rien",                {"\xF5\x80\x80\x80"},              Suite::Erreur, EnTrop(R"(\xF5\x80\x80\x80)")},
         Cas{"après --, échappé aussi",        {"--", "\xE9"},                     Suite::Erreur, EnTrop(R"(\xE9)")},
     };
     // clang-format on
