@@ -137,6 +137,7 @@ TEST_CASE("lire la ligne de commande") {
         Cas{"dernier à deux octets, U+07FF",  {"\xDF\xBF"},                      Suite::Erreur, EnTrop("\xDF\xBF")},
         Cas{"premier à trois octets, U+0800", {"\xE0\xA0\x80"},                  Suite::Erreur, EnTrop("\xE0\xA0\x80")},
         Cas{"forme trop longue à trois",      {"\xE0\x9F\xBF"},                  Suite::Erreur, EnTrop(R"(\xE0\x9F\xBF)")},
+        Cas{"dernier à trois octets, U+FFFD", {"\xEF\xBF\xBD"},                  Suite::Erreur, EnTrop("\xEF\xBF\xBD")},
         Cas{"dernier avant les substituts",   {"\xED\x9F\xBF"},                  Suite::Erreur, EnTrop("\xED\x9F\xBF")},
         Cas{"premier à quatre octets",        {"\xF0\x90\x80\x80"},              Suite::Erreur, EnTrop("\xF0\x90\x80\x80")},
         Cas{"forme trop longue à quatre",     {"\xF0\x8F\xBF\xBF"},              Suite::Erreur, EnTrop(R"(\xF0\x8F\xBF\xBF)")},
