@@ -140,6 +140,31 @@ TEST_CASE("un nombre écrit à la française est lu") {
     }
 }
 
+TEST_CASE("une vue vide sans texte derrière vaut zéro dans chaque zone") {
+    // Une std::string_view{} n'a aucun octet : la lecture ne doit en regarder aucun, pas même
+    // le dernier d'un texte vide.
+    struct Vide {
+        std::string nom;
+        Suffixe suffixe;
+    };
+    // clang-format off
+    const auto lignes = std::to_array<Vide>({
+        {"durée", Suffixe::Aucun},
+        {"taux", Suffixe::PourCent},
+        {"mensualité", Suffixe::Euro},
+    });
+    // clang-format on
+    for (const Vide& l : lignes) {
+        CAPTURE(l.nom);
+        const Lecture lu = LireSaisie(std::string_view{}, l.suffixe);
+        CHECK(lu.Valeur == 0.0);
+        CHECK_FALSE(std::signbit(lu.Valeur));
+        CHECK_FALSE(lu.Ambigu);
+        CHECK_FALSE(lu.HorsDesDoubles);
+        CHECK(lu.Nombre.Chiffres.empty());
+    }
+}
+
 TEST_CASE("un texte qui n'est pas un nombre est illisible") {
     // clang-format off
     const auto lignes = std::to_array<Refuse>({
