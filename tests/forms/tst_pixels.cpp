@@ -10,7 +10,6 @@
 #include <array>
 #include <doctest/doctest.h>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -87,12 +86,20 @@ TEST_CASE("la taille des caractères d'une police en points") {
 }
 
 TEST_CASE("la boîte du billet à chaque densité") {
+    // Le côté de 2175 twips, d'un bord arrondi à l'autre : celui que les ailes donnent à la règle.
     constexpr const Controle& picture = Ligne(DispositionAbout::Table.Controles, "Picture1");
-    for (const auto& [ppp, cote] : {std::pair{96, 145}, {120, 181}, {144, 218}, {192, 290}}) {
-        CAPTURE(ppp);
-        CHECK(EnPixels(picture.Cadre, ppp) == RectanglePixels{EnPixels(picture.Cadre.Gauche, ppp),
-                                                              EnPixels(picture.Cadre.Haut, ppp),
-                                                              cote, cote});
+    constexpr std::array cas{
+        Cas{"96 ppp", picture.Cadre.Largeur, 96, 145},
+        Cas{"120 ppp", picture.Cadre.Largeur, 120, 181},
+        Cas{"144 ppp", picture.Cadre.Largeur, 144, 218},
+        Cas{"192 ppp", picture.Cadre.Largeur, 192, 290},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const RectanglePixels r = EnPixels(picture.Cadre, c.Ppp);
+        CHECK(picture.Cadre.Hauteur == c.Valeur);
+        CHECK(r.Largeur == c.Attendu);
+        CHECK(r.Hauteur == c.Attendu);
     }
 }
 
