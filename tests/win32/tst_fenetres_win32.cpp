@@ -722,7 +722,8 @@ Image LireBillet() {
                                              WICBitmapPaletteTypeCustom)) &&
             SUCCEEDED(conversion->GetSize(&largeur, &hauteur));
         if (lu) {
-            lue = {int(largeur), int(hauteur), std::vector<std::uint32_t>(largeur * hauteur)};
+            lue = {int(largeur), int(hauteur),
+                   std::vector<std::uint32_t>(std::size_t(largeur) * hauteur)};
             if (FAILED(conversion->CopyPixels(nullptr, largeur * 4, largeur * hauteur * 4,
                                               reinterpret_cast<BYTE*>(lue.Valeurs.data()))))
                 lue = {};
@@ -817,7 +818,9 @@ TEST_CASE("A Propos : le billet suit la densité, depuis le coin haut gauche, ro
             for (int x = 0; x < vus.Largeur; ++x) {
                 const std::uint32_t attendu =
                     x < billet.Largeur && y < billet.Hauteur
-                        ? SurLeFond(billet.Valeurs[std::size_t(y * billet.Largeur + x)], fond)
+                        ? SurLeFond(billet.Valeurs[std::size_t(y) * std::size_t(billet.Largeur) +
+                                                   std::size_t(x)],
+                                    fond)
                         : fond;
                 if (!Proches(vus(x, y), attendu) && differents++ == 0) {
                     CAPTURE(x);
