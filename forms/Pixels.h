@@ -6,6 +6,7 @@
 
 #include "forms/Disposition.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // Les twips des tables en pixels, à une densité donnée en points par pouce (96 pour un pixel
@@ -44,18 +45,27 @@ constexpr int HauteurPolice(int points, int ppp) {
     return -((points * ppp + 36) / 72);
 }
 
-// La taille où une image se peint dans sa boîte : la plus grande qui y tient entière, proportions
-// gardées, pour que l'image suive la densité comme la boîte et ne soit jamais rognée. Le côté qui
-// touche la boîte la remplit exactement, l'autre est arrondi au plus près (un pixel au moins).
-// Rien pour une image ou une boîte vides.
-constexpr TaillePixels TailleDansBoite(TaillePixels image, TaillePixels boite) {
-    if (image.Largeur <= 0 || image.Hauteur <= 0 || boite.Largeur <= 0 || boite.Hauteur <= 0)
-        return {0, 0};
-    const auto proportion = [](int cote, int vers, int depuis) {
-        const auto n = (std::int64_t(cote) * vers + depuis / 2) / depuis;
-        return n < 1 ? 1 : int(n);
+// Ce qu'une boîte d'image montre de son image : l'image entière à la densité (Peinte) et la part
+// qu'en laisse voir la boîte, depuis son coin haut gauche (Visible).
+struct ImagePeinte {
+    TaillePixels Peinte, Visible;
+    friend constexpr bool operator==(const ImagePeinte&, const ImagePeinte&) = default;
+};
+
+// La boîte d'image d'origine ne met pas son image à l'échelle : un pixel de l'image par pixel à
+// 96 ppp, contre le coin haut gauche, et ce qui dépasse la boîte est perdu. Seule la densité
+// l'agrandit, comme elle agrandit les twips, avec le même arrondi. Rien pour une image, une
+// boîte ou une densité vides.
+constexpr ImagePeinte ImageDansBoite(TaillePixels image, TaillePixels boite, int ppp) {
+    if (image.Largeur <= 0 || image.Hauteur <= 0 || boite.Largeur <= 0 || boite.Hauteur <= 0 ||
+        ppp <= 0)
+        return {};
+    const auto aLaDensite = [ppp](int cote) {
+        return int((std::int64_t(cote) * ppp + PppReference / 2) / PppReference);
     };
-    if (std::int64_t(boite.Largeur) * image.Hauteur <= std::int64_t(boite.Hauteur) * image.Largeur)
-        return {boite.Largeur, proportion(image.Hauteur, boite.Largeur, image.Largeur)};
-    return {proportion(image.Largeur, boite.Hauteur, image.Hauteur), boite.Hauteur};
+    const TaillePixels peinte{aLaDensite(image.Largeur), aLaDensite(image.Hauteur)};
+    if (peinte.Largeur <= 0 || peinte.Hauteur <= 0)
+        return {};
+    return {peinte,
+            {std::min(peinte.Largeur, boite.Largeur), std::min(peinte.Hauteur, boite.Hauteur)}};
 }

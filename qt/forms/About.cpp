@@ -5,6 +5,7 @@
 #include "qt/forms/About.h"
 
 #include "forms/DispositionAbout.h"
+#include "forms/Pixels.h"
 #include "qt/resources/Billet.h"
 #include "qt/resources/Icone.h"
 #include "qt/runtime/Accessibilite.h"
@@ -28,6 +29,20 @@ consteval const Controle& L(std::string_view nom) {
     return Ligne(Table.Controles, nom);
 }
 
+// Le billet tel que le montre sa boîte, selon la règle des trois ailes : en pixels indépendants,
+// 96 au pouce, où il garde sa taille ; Qt le met ensuite à la densité de l'écran.
+QPixmap BilletDansSaBoite() {
+    QPixmap billet = ChargerBillet();
+    const TaillePixels naturelle{billet.width(), billet.height()};
+    const RectanglePixels boite = EnPixels(L("Picture1").Cadre, PppReference);
+    const ImagePeinte dans =
+        ImageDansBoite(naturelle, {boite.Largeur, boite.Hauteur}, PppReference);
+    if (dans.Peinte != naturelle)
+        billet = billet.scaled(dans.Peinte.Largeur, dans.Peinte.Hauteur, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    return billet.copy(0, 0, dans.Visible.Largeur, dans.Visible.Hauteur);
+}
+
 } // namespace
 
 About::About() {
@@ -48,7 +63,7 @@ About::About() {
     setWindowIcon(IconeProgramme());
     resize(EnPixels(Table.Client));
 
-    Picture1->setPixmap(ChargerBillet());
+    Picture1->setPixmap(BilletDansSaBoite());
     DisposerSurEcran(this, Table);
 
     Ordonner(this, Table.Tabulation);

@@ -85,40 +85,75 @@ TEST_CASE("la taille des caractères d'une police en points") {
     }
 }
 
-TEST_CASE("une image dans sa boîte : entière, proportions gardées") {
+TEST_CASE("la boîte du billet à chaque densité") {
+    // Le côté de 2175 twips, d'un bord arrondi à l'autre : celui que les ailes donnent à la règle.
+    constexpr const Controle& picture = Ligne(DispositionAbout::Table.Controles, "Picture1");
+    constexpr std::array cas{
+        Cas{"96 ppp", picture.Cadre.Largeur, 96, 145},
+        Cas{"120 ppp", picture.Cadre.Largeur, 120, 181},
+        Cas{"144 ppp", picture.Cadre.Largeur, 144, 218},
+        Cas{"192 ppp", picture.Cadre.Largeur, 192, 290},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.Nom);
+        const RectanglePixels r = EnPixels(picture.Cadre, c.Ppp);
+        CHECK(picture.Cadre.Hauteur == c.Valeur);
+        CHECK(r.Largeur == c.Attendu);
+        CHECK(r.Hauteur == c.Attendu);
+    }
+}
+
+TEST_CASE("une image dans sa boîte : à la densité, depuis le coin haut gauche, rognée") {
     struct CasImage {
         const char* Nom;
-        TaillePixels Image, Boite, Attendue;
+        TaillePixels Image, Boite;
+        int Ppp;
+        ImagePeinte Attendue;
     };
     // Le billet fait 140 × 149 ; sa boîte, 2175 twips de côté.
     const TaillePixels billet{140, 149};
     const std::array cas{
         CasImage{
-            "le billet à 96 ppp : plus haut que la boîte, réduit", billet, {145, 145}, {136, 145}},
-        CasImage{"le billet à 144 ppp : agrandi", billet, {218, 218}, {205, 218}},
-        CasImage{"le billet à 192 ppp", billet, {290, 290}, {272, 290}},
-        CasImage{"image large : la largeur touche", {200, 100}, {145, 145}, {145, 73}},
-        CasImage{"mêmes proportions : la boîte entière", {100, 100}, {50, 50}, {50, 50}},
-        CasImage{"boîte plate", {140, 149}, {300, 20}, {19, 20}},
-        CasImage{
-            "image d'un pixel de large : jamais moins d'un pixel", {1, 1000}, {145, 145}, {1, 145}},
-        CasImage{"boîte vide", billet, {0, 145}, {0, 0}},
-        CasImage{"image vide", {0, 0}, {145, 145}, {0, 0}},
-        CasImage{"image sans hauteur", {5, 0}, {100, 100}, {0, 0}},
-        CasImage{"image sans largeur", {0, 5}, {100, 100}, {0, 0}},
-        CasImage{"boîte sans hauteur", {100, 50}, {10, 0}, {0, 0}},
-        CasImage{"image de taille négative", {-5, 5}, {100, 100}, {0, 0}},
-        CasImage{"boîte d'un pixel", {100, 50}, {1, 1}, {1, 1}},
-        CasImage{"image d'un pixel dans une grande boîte", {1, 1}, {300, 200}, {200, 200}},
+            "le billet à 96 ppp : son bas rogné", billet, {145, 145}, 96, {billet, {140, 145}}},
+        CasImage{"le billet à 120 ppp", billet, {181, 181}, 120, {{175, 186}, {175, 181}}},
+        CasImage{"le billet à 144 ppp", billet, {218, 218}, 144, {{210, 224}, {210, 218}}},
+        CasImage{"le billet à 192 ppp", billet, {290, 290}, 192, {{280, 298}, {280, 290}}},
+        CasImage{"image plus petite que sa boîte : pas agrandie",
+                 {100, 50},
+                 {145, 145},
+                 96,
+                 {{100, 50}, {100, 50}}},
+        CasImage{"image plus petite que sa boîte à 144 ppp : la densité seule l'agrandit",
+                 {100, 50},
+                 {218, 218},
+                 144,
+                 {{150, 75}, {150, 75}}},
+        CasImage{"boîte plus étroite que l'image", billet, {60, 300}, 96, {billet, {60, 149}}},
+        CasImage{"boîte plus étroite à 192 ppp", billet, {60, 300}, 192, {{280, 298}, {60, 298}}},
+        CasImage{"un demi-pixel vers le haut", {1, 3}, {10, 10}, 144, {{2, 5}, {2, 5}}},
+        CasImage{"moins d'un demi-pixel vers le bas", {5, 1}, {10, 10}, 120, {{6, 1}, {6, 1}}},
+        CasImage{"sous 96 ppp, réduite", billet, {100, 100}, 72, {{105, 112}, {100, 100}}},
+        CasImage{"image si large que ses pixels à la densité passent 2³¹",
+                 {30'000'000, 1},
+                 {145, 145},
+                 192,
+                 {{60'000'000, 2}, {145, 2}}},
+        CasImage{"image d'un pixel, à une densité qui l'efface", {1, 1}, {145, 145}, 47, {}},
+        CasImage{"boîte vide", billet, {0, 145}, 96, {}},
+        CasImage{"boîte sans hauteur", {100, 50}, {10, 0}, 96, {}},
+        CasImage{"image vide", {0, 0}, {145, 145}, 96, {}},
+        CasImage{"image sans hauteur", {5, 0}, {100, 100}, 96, {}},
+        CasImage{"image sans largeur", {0, 5}, {100, 100}, 96, {}},
+        CasImage{"image de taille négative", {-5, 5}, {100, 100}, 96, {}},
+        CasImage{"densité nulle", billet, {145, 145}, 0, {}},
     };
     for (const CasImage& c : cas) {
         CAPTURE(c.Nom);
-        const TaillePixels t = TailleDansBoite(c.Image, c.Boite);
-        CAPTURE(t.Largeur);
-        CAPTURE(t.Hauteur);
-        CHECK(t == c.Attendue);
-        // Jamais plus grande que la boîte.
-        CHECK(t.Largeur <= c.Boite.Largeur);
-        CHECK(t.Hauteur <= c.Boite.Hauteur);
+        const ImagePeinte i = ImageDansBoite(c.Image, c.Boite, c.Ppp);
+        CAPTURE(i.Peinte.Largeur);
+        CAPTURE(i.Peinte.Hauteur);
+        CAPTURE(i.Visible.Largeur);
+        CAPTURE(i.Visible.Hauteur);
+        CHECK(i == c.Attendue);
     }
 }

@@ -9,6 +9,7 @@ et à la souris ; mesuré contre les tables des fenêtres que donne tables_web.j
 
   essai_page.py velquin.html tables_web.js
 """
+import base64
 import json
 import os
 import re
@@ -392,6 +393,42 @@ def collage(p):
          p.tables["saisie_trop_longue"], "message du collage trop long")
 
 
+def billet(p):
+    """Le billet d'A Propos, lu sur les pixels peints : ceux du PNG même depuis le coin haut
+    gauche de sa boîte, sans mise à l'échelle, son bas rogné par elle ; le fond à côté. Empilée,
+    la boîte le rogne encore."""
+    p.cliquer("Form1_Command2")
+    p.js("document.querySelector('#About_Picture1 img').decode().then(function () { return 1; })")
+    uri = p.js("document.getElementById('bureau').dataset.billet")
+    largeur, hauteur, image = decoder_png(base64.b64decode(uri.split(",", 1)[1]), alpha=True)
+    boite = [c for c in p.tables["About"]["controles"] if c["nom"] == "Picture1"][0]["cadre"]
+    visible = [min(largeur, boite[2]), min(hauteur, boite[3])]
+    fond = tuple(int(v) for v in re.findall(r"\d+", p.js(
+        "getComputedStyle(document.getElementById('About_Picture1')).backgroundColor"))[:3])
+    x, y, l, h = p.cadre("About_Picture1")
+    egal([l, h], boite[2:], "boîte du billet")
+    _, _, vus = decoder_png(p.c.capture((x, y, l, h)))
+    differents = []
+    for j in range(round(h)):
+        for i in range(round(l)):
+            if i < visible[0] and j < visible[1]:
+                r, g, b, a = image[j][i]
+                attendu = tuple(round((c * a + f * (255 - a)) / 255) for c, f in zip((r, g, b),
+                                                                                    fond))
+            else:
+                attendu = fond
+            if max(abs(u - v) for u, v in zip(vus[j][i], attendu)) > 2:
+                differents.append((i, j, vus[j][i], attendu))
+    egal(differents[:3], [], "pixels du billet (%d différents)" % len(differents))
+    montree = ("(function(){var r=document.querySelector('#About_Picture1 .vue')"
+               ".getBoundingClientRect();return [Math.round(r.width), Math.round(r.height)];})()")
+    egal(p.js(montree), visible, "part montrée du billet")
+    p.c.vue(360, 800, mobile=True, echelle=2)
+    p.ouvrir()
+    p.cliquer("Form1_Command2")
+    egal(p.js(montree), visible, "part montrée du billet, empilée")
+
+
 def ambigu(p):
     p.exemple()
     p.saisir("Montant", "1.000")
@@ -753,7 +790,7 @@ def police_emportee(url, tables, largeurs):
 
 
 CAS = [disposition, noms, exemple, effacement, unite_clavier, unite_souris, unite_doigt,
-       tabulation, entree, a_propos, lien, annonce, collage, ambigu, contraste_clair,
+       tabulation, entree, a_propos, billet, lien, annonce, collage, ambigu, contraste_clair,
        contraste_sombre, telephone, lisible, tabulation_empilee, espacement]
 
 

@@ -12,7 +12,7 @@
 #   densite.sh ESSAI VELQUIN PPP [FILTRE NOMBRE]   (ESSAI : tst_fenetres_win32.exe ; il faut DISPLAY)
 set -eu
 essai=$1 velquin=$2 ppp=$3
-filtre=${4:-A Propos : chaque contr*,A Propos : le billet*} nombre=${5:-2}
+filtre=${4:-A Propos : chaque contr*,A Propos : le billet suit la densit*} nombre=${5:-2}
 # shellcheck source=outils/bac_a_sable.sh
 . "$(dirname "$0")/../../outils/bac_a_sable.sh"
 preparer_temp

@@ -17,12 +17,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <initializer_list>
 #include <objbase.h>
 #include <oleacc.h>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <wincodec.h>
 
 namespace {
 
@@ -650,10 +652,17 @@ TEST_CASE("A Propos réduite revient à sa taille et devant au prochain appui") 
 
 namespace {
 
-// Le rectangle, dans la boîte, de ce qui diffère du fond : le fond est pris au coin bas droit,
-// que le billet, plus haut que large, laisse libre.
-RECT PeintDans(const RECT& ecran) {
-    const int largeur = ecran.right - ecran.left, hauteur = ecran.bottom - ecran.top;
+// Les pixels de l'écran dans ce rectangle, 0x00RRGGBB, ligne après ligne.
+struct Pixels {
+    int Largeur = 0, Hauteur = 0;
+    std::vector<std::uint32_t> Valeurs;
+    [[nodiscard]] std::uint32_t operator()(int x, int y) const {
+        return Valeurs[std::size_t(y) * std::size_t(Largeur) + std::size_t(x)];
+    }
+};
+
+// Une image BGRA 32 bits de haut en bas, et ses pixels.
+HBITMAP ImageBGRA(int largeur, int hauteur, void** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = largeur;
@@ -661,51 +670,131 @@ RECT PeintDans(const RECT& ecran) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+Pixels Ecran(const RECT& ecran) {
+    Pixels p{ecran.right - ecran.left, ecran.bottom - ecran.top, {}};
     void* bits = nullptr;
-    HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP image = ImageBGRA(p.Largeur, p.Hauteur, &bits);
     REQUIRE(image != nullptr);
     HDC dc = GetDC(nullptr), memoire = CreateCompatibleDC(dc);
     HGDIOBJ avant = SelectObject(memoire, image);
-    BitBlt(memoire, 0, 0, largeur, hauteur, dc, ecran.left, ecran.top, SRCCOPY);
+    BitBlt(memoire, 0, 0, p.Largeur, p.Hauteur, dc, ecran.left, ecran.top, SRCCOPY);
     SelectObject(memoire, avant);
     DeleteDC(memoire);
     ReleaseDC(nullptr, dc);
+    const auto* debut = static_cast<const std::uint32_t*>(bits);
+    p.Valeurs.assign(debut, debut + std::size_t(p.Largeur) * std::size_t(p.Hauteur));
+    for (std::uint32_t& v : p.Valeurs)
+        v &= 0xFFFFFF;
+    DeleteObject(image);
+    return p;
+}
 
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const auto pixel = [&](int x, int y) {
-        return pixels[std::size_t(y) * std::size_t(largeur) + std::size_t(x)];
-    };
-    const std::uint32_t fond = pixel(largeur - 1, hauteur - 1);
+// billet.png lu par WIC, à part du programme (VELQUIN_BILLET), en BGRA non prémultiplié.
+struct Image {
+    int Largeur = 0, Hauteur = 0;
+    std::vector<std::uint32_t> Valeurs; // 0xAARRGGBB
+};
+
+Image LireBillet() {
+    const char* chemin = std::getenv("VELQUIN_BILLET");
+    REQUIRE_MESSAGE(chemin != nullptr, "VELQUIN_BILLET ne dit pas où est billet.png");
+    REQUIRE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    Image lue;
+    {
+        IWICImagingFactory* fabrique = nullptr;
+        IWICBitmapDecoder* decodeur = nullptr;
+        IWICBitmapFrameDecode* trame = nullptr;
+        IWICFormatConverter* conversion = nullptr;
+        UINT largeur = 0, hauteur = 0;
+        const bool lu =
+            SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_PPV_ARGS(&fabrique))) &&
+            SUCCEEDED(fabrique->CreateDecoderFromFilename(
+                CheminWindows(chemin).c_str(), nullptr, GENERIC_READ,
+                WICDecodeMetadataCacheOnDemand, &decodeur)) &&
+            SUCCEEDED(decodeur->GetFrame(0, &trame)) &&
+            SUCCEEDED(fabrique->CreateFormatConverter(&conversion)) &&
+            SUCCEEDED(conversion->Initialize(trame, GUID_WICPixelFormat32bppBGRA,
+                                             WICBitmapDitherTypeNone, nullptr, 0,
+                                             WICBitmapPaletteTypeCustom)) &&
+            SUCCEEDED(conversion->GetSize(&largeur, &hauteur));
+        if (lu) {
+            lue = {int(largeur), int(hauteur),
+                   std::vector<std::uint32_t>(std::size_t(largeur) * hauteur)};
+            if (FAILED(conversion->CopyPixels(nullptr, largeur * 4, largeur * hauteur * 4,
+                                              reinterpret_cast<BYTE*>(lue.Valeurs.data()))))
+                lue = {};
+        }
+        for (IUnknown* i : std::initializer_list<IUnknown*>{conversion, trame, decodeur, fabrique})
+            if (i)
+                i->Release();
+    }
+    CoUninitialize();
+    REQUIRE_MESSAGE(lue.Largeur > 0, "billet.png ne se lit pas");
+    return lue;
+}
+
+// Un pixel de l'image posé sur le fond.
+std::uint32_t SurLeFond(std::uint32_t pixel, std::uint32_t fond) {
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t pose = 0;
+    for (int decalage : {0, 8, 16}) {
+        const std::uint32_t c = (pixel >> decalage) & 0xFF, f = (fond >> decalage) & 0xFF;
+        pose |= ((c * alpha + f * (255 - alpha) + 127) / 255) << decalage;
+    }
+    return pose;
+}
+
+bool Proches(std::uint32_t a, std::uint32_t b) {
+    for (int decalage : {0, 8, 16})
+        if (std::abs(int((a >> decalage) & 0xFF) - int((b >> decalage) & 0xFF)) > 2)
+            return false;
+    return true;
+}
+
+// Le fond des boîtes d'image, en 0x00RRGGBB comme l'écran lu.
+std::uint32_t FondDesImages() {
+    const COLORREF c = GetSysColor(COLOR_WINDOW);
+    return std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+}
+
+// Le rectangle, dans la boîte, de ce qui diffère du fond.
+RECT PeintDans(const Pixels& pixels, std::uint32_t fond) {
     const auto loin = [fond](std::uint32_t p) {
         for (int decalage : {0, 8, 16})
             if (std::abs(int((p >> decalage) & 0xFF) - int((fond >> decalage) & 0xFF)) > 24)
                 return true;
         return false;
     };
-    RECT peint{largeur, hauteur, 0, 0};
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x)
-            if (loin(pixel(x, y))) {
+    RECT peint{pixels.Largeur, pixels.Hauteur, 0, 0};
+    for (int y = 0; y < pixels.Hauteur; ++y)
+        for (int x = 0; x < pixels.Largeur; ++x)
+            if (loin(pixels(x, y))) {
                 peint.left = std::min<LONG>(peint.left, x);
                 peint.top = std::min<LONG>(peint.top, y);
                 peint.right = std::max<LONG>(peint.right, x + 1);
                 peint.bottom = std::max<LONG>(peint.bottom, y + 1);
             }
-    DeleteObject(image);
     return peint;
 }
 
 } // namespace
 
-TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
-    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp. La
-    // densité est celle de la session (densite.sh en ouvre une à 144 ppp) : sous Wine 10 comme
-    // sous Windows, celle d'un écran se fixe à l'ouverture de la session, et LogPixels changé en
-    // route ne change que celle du système, qu'une fenêtre sensible à son écran ne suit pas.
-    constexpr double Proportion = 140.0 / 149.0;
+TEST_CASE("A Propos : le billet suit la densité, depuis le coin haut gauche, rogné par sa boîte") {
+    // billet.png fait 140 × 149 : plus haut que sa boîte carrée de 145 pixels à 96 ppp, qui en
+    // perd le bas comme dans le programme d'origine. La densité est celle de la session
+    // (densite.sh en ouvre une à 144 ppp) : sous Wine 10 comme sous Windows, celle d'un écran se
+    // fixe à l'ouverture de la session, et LogPixels changé en route ne change que celle du
+    // système, qu'une fenêtre sensible à son écran ne suit pas.
     const int ppp = DensiteDeLaSession();
     CAPTURE(ppp);
     REQUIRE_MESSAGE(EnPixelsDeLEcran, "l'essai ne lit pas les fenêtres en pixels de l'écran");
+    const Image billet = LireBillet();
+    REQUIRE(billet.Largeur == 140);
+    REQUIRE(billet.Hauteur == 149);
     Ouverte o;
     const HWND about = o.OuvrirAPropos();
     REQUIRE(PremierPlan(about));
@@ -719,17 +808,41 @@ TEST_CASE("A Propos : le billet suit la densité, entier dans sa boîte") {
     CAPTURE(cote);
     REQUIRE_MESSAGE(std::abs(cote - MulDiv(ligne.Cadre.Hauteur, ppp, TwipsParPouce)) <= 1,
                     "la boîte du billet n'est pas à la densité demandée");
-    const RECT peint = PeintDans(boite);
+    const Pixels vus = Ecran(boite);
+    const std::uint32_t fond = FondDesImages();
+    if (ppp == 96) {
+        // Les pixels mêmes de l'image, sans rééchantillonnage : ses 145 premières rangées, et le
+        // fond à droite de ses 140 colonnes.
+        int differents = 0;
+        for (int y = 0; y < vus.Hauteur; ++y)
+            for (int x = 0; x < vus.Largeur; ++x) {
+                const std::uint32_t attendu =
+                    x < billet.Largeur && y < billet.Hauteur
+                        ? SurLeFond(billet.Valeurs[std::size_t(y) * std::size_t(billet.Largeur) +
+                                                   std::size_t(x)],
+                                    fond)
+                        : fond;
+                if (!Proches(vus(x, y), attendu) && differents++ == 0) {
+                    CAPTURE(x);
+                    CAPTURE(y);
+                    CHECK(vus(x, y) == attendu);
+                }
+            }
+        CHECK(differents == 0);
+        return;
+    }
+    // Agrandi avec la densité, proportions gardées : plus haut que la boîte, il la remplit de
+    // haut en bas et garde sa largeur à la densité (210 pixels à 144 ppp). Entier dans la boîte,
+    // il serait moins large ; à 96 ppp, il resterait à 140.
+    const RECT peint = PeintDans(vus, fond);
     CAPTURE(peint.left);
     CAPTURE(peint.top);
     CAPTURE(peint.right);
     CAPTURE(peint.bottom);
     CHECK(peint.left <= 1);
     CHECK(peint.top <= 1);
-    // Toute la hauteur de la boîte, et la largeur qui garde les proportions : un billet rogné
-    // garderait sa largeur d'origine, un billet à 96 ppp resterait à 140 de large.
-    CHECK(peint.bottom - peint.top >= cote - 2);
-    CHECK(std::abs(double(peint.right - peint.left) - Proportion * cote) <= 2);
+    CHECK(peint.bottom - peint.top >= cote - 1);
+    CHECK(std::abs(int(peint.right - peint.left) - MulDiv(billet.Largeur, ppp, 96)) <= 1);
 }
 
 namespace {

@@ -20,6 +20,15 @@ import sys
 MIME = {".ttf": "font/ttf", ".png": "image/png"}
 
 
+def taille_png(chemin):
+    """La largeur et la hauteur de l'en-tête IHDR, que la page donne à la règle de l'image."""
+    with open(chemin, "rb") as f:
+        debut = f.read(24)
+    if debut[:8] != b"\x89PNG\r\n\x1a\n" or debut[12:16] != b"IHDR":
+        sys.exit("incorporer.py : %s n'est pas un PNG" % chemin)
+    return int.from_bytes(debut[16:20], "big"), int.from_bytes(debut[20:24], "big")
+
+
 def uri(chemin):
     with open(chemin, "rb") as f:
         donnees = base64.b64encode(f.read()).decode("ascii")
@@ -69,7 +78,9 @@ def main():
         noms = {p: uri(p) for p in (police, billet, icone)}
         css = css.replace("@POLICE@", noms[police]).replace("@ICONE@", noms[icone])
         style = "<style>\n%s</style>" % css
+    largeur, hauteur = taille_png(billet)
     texte = (texte.replace("@STYLE@", style).replace("@BILLET@", noms[billet])
+             .replace("@BILLET_LARGEUR@", str(largeur)).replace("@BILLET_HAUTEUR@", str(hauteur))
              .replace("@ICONE@", noms[icone]).replace("@HEBERGE@", HEBERGE if heberge else "")
              .replace("@INSTANCIATION@", "" if heberge else INSTANCIATION))
     with open(sortie, "w", encoding="utf-8") as f:

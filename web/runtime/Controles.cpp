@@ -25,6 +25,14 @@ std::string Image(const char* nom) {
     return Trouver("bureau")["dataset"][nom].as<std::string>();
 }
 
+// Leur taille en pixels, lue dans le fichier même à la construction de la page.
+TaillePixels TailleImage(const char* nom) {
+    const val donnees = Trouver("bureau")["dataset"];
+    const std::string n(nom);
+    return {std::stoi(donnees[n + "Largeur"].as<std::string>()),
+            std::stoi(donnees[n + "Hauteur"].as<std::string>())};
+}
+
 bool DansLaTabulation(std::span<const std::string_view> tabulation, std::string_view nom) {
     return std::find(tabulation.begin(), tabulation.end(), nom) != tabulation.end();
 }
@@ -69,13 +77,25 @@ void FinirElement(const Controle& ligne, const std::string& id, bool focalisable
     case Genre::Lien:
         html.Texte(ligne.Texte).Fermer("a");
         break;
-    case Genre::Image:
+    case Genre::Image: {
+        // La règle des trois ailes, en pixels CSS : l'image à sa taille, dans une vue à la part
+        // qu'en montre la boîte, qui la rogne aussi empilée.
+        const RectanglePixels boite = EnPixels(ligne.Cadre, PppReference);
+        const ImagePeinte dans =
+            ImageDansBoite(TailleImage("billet"), {boite.Largeur, boite.Hauteur}, PppReference);
+        html.Ouvrir("span")
+            .Attribut("class", "vue")
+            .Style("width", Px(dans.Visible.Largeur))
+            .Style("height", Px(dans.Visible.Hauteur));
         html.Ouvrir("img")
             .Attribut("src", Image("billet"))
             .Attribut("alt", ligne.NomAccessible)
-            .Attribut("draggable", "false");
-        html.Fermer("div");
+            .Attribut("draggable", "false")
+            .Style("width", Px(dans.Peinte.Largeur))
+            .Style("height", Px(dans.Peinte.Hauteur));
+        html.Fermer("span").Fermer("div");
         break;
+    }
     case Genre::ListeUnites:
         EcrireListe(id, ligne.NomAccessible, focalisable, html);
         html.Fermer("div");

@@ -74,14 +74,13 @@ void About::Label5_Click() {
 void About::DessinerImage(std::size_t rang, const DRAWITEMSTRUCT& d) {
     if (rang != RangDe("Picture1"))
         return;
-    // Le fond de la table, puis l'image à la taille de sa boîte : celle du programme d'origine,
-    // à sa taille depuis le coin haut gauche, y perdait son bas et ne suivait pas la densité.
+    // Le fond de la table, puis l'image, rognée par sa boîte, à la densité de la fenêtre.
     const ::Controle& ligne = Table.Controles[rang];
     HBRUSH fond = CreateSolidBrush(GetSysColor(NumeroSysteme(*ligne.CouleurFond)));
     FillRect(d.hDC, &d.rcItem, fond);
     DeleteObject(fond);
     const int sauve = SaveDC(d.hDC);
     IntersectClipRect(d.hDC, d.rcItem.left, d.rcItem.top, d.rcItem.right, d.rcItem.bottom);
-    PeindreBillet(d.hDC, billet_, d.rcItem);
+    PeindreBillet(d.hDC, billet_, d.rcItem, Ppp());
     RestoreDC(d.hDC, sauve);
 }

@@ -141,30 +141,34 @@ HBITMAP ChargerBillet() {
     return billet;
 }
 
-void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite) {
+void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite, int ppp) {
     DIBSECTION b{};
     if (!billet || GetObjectW(billet, sizeof b, &b) != sizeof b || !b.dsBm.bmBits)
         return;
-    const TaillePixels dans =
-        TailleDansBoite({int(b.dsBm.bmWidth), int(b.dsBm.bmHeight)},
-                        {int(boite.right - boite.left), int(boite.bottom - boite.top)});
-    const SIZE taille{dans.Largeur, dans.Hauteur};
-    if (taille.cx <= 0 || taille.cy <= 0)
+    const TaillePixels naturelle{int(b.dsBm.bmWidth), int(b.dsBm.bmHeight)};
+    const ImagePeinte dans = ImageDansBoite(
+        naturelle, {int(boite.right - boite.left), int(boite.bottom - boite.top)}, ppp);
+    if (dans.Visible.Largeur <= 0 || dans.Visible.Hauteur <= 0)
         return;
-    void* pixels = nullptr;
-    HBITMAP image = ImageBGRA(int(taille.cx), int(taille.cy), &pixels);
-    if (!image)
-        return;
-    const std::vector<BYTE> mise =
-        Reechantillonner(static_cast<const BYTE*>(b.dsBm.bmBits), b.dsBm.bmWidth, b.dsBm.bmHeight,
-                         int(taille.cx), int(taille.cy));
-    std::copy(mise.begin(), mise.end(), static_cast<BYTE*>(pixels));
+    // À sa taille naturelle (96 ppp), les pixels mêmes de l'image : rien à rééchantillonner.
+    HBITMAP image = billet;
+    if (dans.Peinte != naturelle) {
+        void* pixels = nullptr;
+        image = ImageBGRA(dans.Peinte.Largeur, dans.Peinte.Hauteur, &pixels);
+        if (!image)
+            return;
+        const std::vector<BYTE> mise =
+            Reechantillonner(static_cast<const BYTE*>(b.dsBm.bmBits), naturelle.Largeur,
+                             naturelle.Hauteur, dans.Peinte.Largeur, dans.Peinte.Hauteur);
+        std::copy(mise.begin(), mise.end(), static_cast<BYTE*>(pixels));
+    }
     HDC memoire = CreateCompatibleDC(dc);
     HGDIOBJ avant = SelectObject(memoire, image);
     const BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(dc, boite.left, boite.top, taille.cx, taille.cy, memoire, 0, 0, taille.cx,
-                  taille.cy, melange);
+    GdiAlphaBlend(dc, boite.left, boite.top, dans.Visible.Largeur, dans.Visible.Hauteur, memoire, 0,
+                  0, dans.Visible.Largeur, dans.Visible.Hauteur, melange);
     SelectObject(memoire, avant);
     DeleteDC(memoire);
-    DeleteObject(image);
+    if (image != billet)
+        DeleteObject(image);
 }

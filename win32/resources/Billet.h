@@ -10,7 +10,7 @@
 // une image de 32 bits, alpha prémultiplié, pour AlphaBlend. nullptr si elle ne se lit pas.
 HBITMAP ChargerBillet();
 
-// La peint dans la boîte, contre son coin haut gauche, sur ce qui est déjà peint : à la taille de
-// TailleDansBoite, donc à la densité de l'écran et jamais rognée (à 96 ppp, 136 × 145 pour une
-// boîte de 145 × 145).
-void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite);
+// La peint dans la boîte, à la densité ppp, sur ce qui est déjà peint : à sa taille naturelle à
+// 96 ppp, agrandie avec la densité comme les twips, contre le coin haut gauche et rognée par la
+// boîte (ImageDansBoite) ; à 96 ppp, les 145 premières rangées de ses 149, telles quelles.
+void PeindreBillet(HDC dc, HBITMAP billet, const RECT& boite, int ppp);

@@ -42,6 +42,8 @@ protected:
     // Crée la fenêtre et ses contrôles ; appelé une fois, l'objet dérivé construit.
     void Creer();
     [[nodiscard]] HWND Controle(std::string_view nom) const;
+    // La densité où les contrôles sont placés, celle de l'écran de la fenêtre.
+    [[nodiscard]] int Ppp() const { return ppp_; }
 
     // WM_COMMAND d'un contrôle de la table : son rang et le code de notification.
     virtual void Notification(std::size_t rang, UINT code) = 0;

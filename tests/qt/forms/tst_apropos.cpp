@@ -222,6 +222,8 @@ void TestAPropos::image() {
 
     const QImage billet = ChargerBillet().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(billet.size(), QSize(140, 149));
+    // La part que la boîte en montre, pas l'image entière laissée à rogner par hasard.
+    QCOMPARE(picture->pixmap().size(), QSize(140, 145));
     const QImage vu = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(vu.size(), QSize(145, 145));
     const QColor fond = about->palette().color(QPalette::Base);
