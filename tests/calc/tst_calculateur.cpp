@@ -115,7 +115,7 @@ TEST_CASE("résultats") {
     // 5 × 10^-64 au-dessus d'un demi : à 1200 % sur 199 mois, 2^-199 la ramène juste dessous.
     const std::string demiEtCinqE64 = "0,0005" + std::string(59, '0') + "5";
     // Un taux de mille chiffres et une mensualité à 10^-400 au-dessus d'un demi : sur un mois, la
-    // somme est à 10^-1396 au-dessus du demi, hors de portée de 4096 bits.
+    // somme est à 4 × 10^-1400 au-dessus du demi, hors de portée de 4096 bits.
     const std::string tauxMilleChiffres = "2,3" + std::string(998, '9') + "e-394";
     const std::string demiEtDixE400 = "0,0005" + std::string(395, '0') + "1";
     // Coupée à mille chiffres, 7 × 10^-1003 au-dessus de 0,000505 : à 12 % sur un mois, la somme
@@ -257,9 +257,9 @@ TEST_CASE("résultats") {
         Resultat{"66 667 mois à 1800 %", {"1800", "0,00075", "66667", "Mois"}, "0,000", "50,000"},
         Resultat{"66 666 mois à 3600 %, au-delà de la limite", {"3600", "3000000000000000000,0015", "66666", "Mois"}, tropGrand, ""},
         // Une base de 10^1299 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
-        // y est à 10^-1300 sous un demi, que seuls les rationnels tranchent.
+        // y est à 5 × 10^-1303 sous un demi, que seuls les rationnels tranchent.
         Resultat{"47 mois à 1,2e1301 %, au-delà des rationnels", {"12e1300", "0,0005", "47", "Mois"}, Message::ArrondiIncertain, ""},
-        Resultat{"un mois à 10^-1396 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
+        Resultat{"un mois à 4 × 10^-1400 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
         // Le sens tranche la somme m / r ; au-delà d'un exposant de 9000, plus de rationnels.
         Resultat{"durée d'exposant 9000, demis tranchés par le sens", {"1,2e-8992", "5e-8999", "1e9000", "Mois"}, "0,000", "50,000"},
         Resultat{"durée d'exposant 9001, au-delà des rationnels", {"1,2e-8993", "5e-9000", "1e9001", "Mois"}, Message::ArrondiIncertain, ""},
