@@ -112,6 +112,18 @@ TEST_CASE("résultats") {
         "1,00000000034924596550790949767151261085018632002174854278564453125e-3";
     // Quarante mille zéros devant un 5 : un seul chiffre significatif.
     const std::string quaranteMilleZeros = std::string(40000, '0') + "5";
+    // 5 × 10^-64 au-dessus d'un demi : à 1200 % sur 199 mois, 2^-199 la ramène juste dessous.
+    const std::string demiEtCinqE64 = "0,0005" + std::string(59, '0') + "5";
+    // Un taux de mille chiffres et une mensualité à 10^-400 au-dessus d'un demi : sur un mois, la
+    // somme est à 4 × 10^-1400 au-dessus du demi, hors de portée de 4096 bits.
+    const std::string tauxMilleChiffres = "2,3" + std::string(998, '9') + "e-394";
+    const std::string demiEtDixE400 = "0,0005" + std::string(395, '0') + "1";
+    // Coupée à mille chiffres, 7 × 10^-1003 au-dessus de 0,000505 : à 12 % sur un mois, la somme
+    // dépasse le demi d'une fois et demie ce que la coupe peut avoir perdu.
+    const std::string coupeeAuDessusDuDemi = "0,000505" + std::string(996, '0') + "71";
+    // 5 × 10^7995 × (10^999 + 1) : sur une base de 10^8998 + 1, le demi apparent de 3000 mois
+    // voudrait une puissance égale à 1 / (10^999 + 1), que sa taille seule réfute.
+    const std::string mensualiteMilleChiffres = "5" + std::string(998, '0') + "5e7995";
 
     // clang-format off
     const std::array lignes{
@@ -244,6 +256,21 @@ TEST_CASE("résultats") {
         Resultat{"66 667 mois à 3600 %, au-delà des rationnels", {"3600", "0,0015", "66667", "Mois"}, "0,000", "100,000"},
         Resultat{"66 667 mois à 1800 %", {"1800", "0,00075", "66667", "Mois"}, "0,000", "50,000"},
         Resultat{"66 666 mois à 3600 %, au-delà de la limite", {"3600", "3000000000000000000,0015", "66666", "Mois"}, tropGrand, ""},
+        // Une base de 10^1299 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
+        // y est à 5 × 10^-1303 sous un demi, que seuls les rationnels tranchent.
+        Resultat{"47 mois à 1,2e1301 %, au-delà des rationnels", {"12e1300", "0,0005", "47", "Mois"}, Message::ArrondiIncertain, ""},
+        Resultat{"un mois à 4 × 10^-1400 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
+        // Le sens tranche la somme m / r ; au-delà d'un exposant de 9000, plus de rationnels.
+        Resultat{"durée d'exposant 9000, demis tranchés par le sens", {"1,2e-8992", "5e-8999", "1e9000", "Mois"}, "0,000", "50,000"},
+        Resultat{"durée d'exposant 9001, au-delà des rationnels", {"1,2e-8993", "5e-9000", "1e9001", "Mois"}, Message::ArrondiIncertain, ""},
+        // Des demis apparents où un seul côté de la puissance se vérifie ; sur 10^8998 + 1, la
+        // racine 256e se trouve en quelques pas, la puissance 3000e ne s'écrit pas.
+        Resultat{"199 mois à 1200 %, numérateur seul d'une puissance", {"1200", demiEtCinqE64, "199", "Mois"}, "0,000", "0,099"},
+        Resultat{"un 256e de mois sur une base de 9000 chiffres", {"12e9000", "703732331669921706015000000000000005e8979", "0,00390625", "Mois"}, tropGrand, ""},
+        Resultat{"3000 mois sur une base de 9000 chiffres", {"12e9000", mensualiteMilleChiffres, "3000", "Mois"}, tropGrand, ""},
+        Resultat{"demi d'un demi-mois à 1500 %, cinq cents mille milliards", {"1500", "1875000000000000,001875", "0,5", "Mois"}, "500 000 000 000 000,001", "437 500 000 000 000,000"},
+        Resultat{"demi négatif d'un demi-mois juste au-delà de la limite", {"3600", "-6000000000000000000000,003", "0,5", "Mois"}, tropGrand, ""},
+        Resultat{"mensualité coupée, une fois et demie la perte au-dessus d'un demi", {"12", coupeeAuDessusDuDemi, "1", "Mois"}, "0,001", "0,000"},
         Resultat{"261 ans à 78 729 %", {"78729", "2487091792,6977237500000", "261", annee}, "37 908 650,576", "7 789 533 586 078,694"},
         Resultat{"2328 ans à 72 471 %", {"72471", "3701780,8440987500000000", "2328", annee}, "61 295,373", "103 412 888 365,369"},
         // Les taux infimes : un demi qui recule ou avance, et la limite.
