@@ -278,6 +278,9 @@ TEST_CASE("résultats") {
         // Le taux lu perd près de deux unités du double, que la somme multiplie par mille près
         // de -1200 %, même quand log1p et expm1 n'ont que la précision du double.
         Resultat{"taux de -1199,457 %, erreur du taux lu multipliée, juste sous un demi", {"-1199,457", "6206759,4329929192212481", "0,3612193", "Mois"}, "94 047 865,850", "-91 805 864,553"},
+        // Taux et mensualité (juste au-dessus de 2^24) lus au plus loin de leur double, dans le
+        // même sens : la somme use presque toute la borne, rien ne peut s'y perdre en plus.
+        Resultat{"taux et mensualité lus au plus loin, juste au-dessus d'un demi", {"9,375000000004740208403575", "16777216,00154261833341983764", "823,865585342", "Mois"}, "2 143 956 060,205", "11 678 214 821,316"},
         // Un capital négatif : la borne du coût porte son erreur comme celle d'un positif.
         Resultat{"mensualité négative, coût juste sous un demi", {"1,1", "-78548,82729558587226505", "1423,19", "Mois"}, "-62 429 550,598", "-49 360 354,920"},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
