@@ -275,8 +275,8 @@ TEST_CASE("résultats") {
         Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
         // Là où (1 + r)^-n vaut 2, près de -1200 % : l'erreur du taux lu y compte 1500 fois.
         Resultat{"taux de -1199,88 %, puissance de 2, juste sous un demi", {"-1199,88", "987555,5560677955982266206", "0,0752574989159953", "Mois"}, "987 654,321", "-913 333,360"},
-        // Le taux lu perd près de deux unités du double, que la somme multiplie par mille près
-        // de -1200 %, même quand log1p et expm1 n'ont que la précision du double.
+        // Le taux lu perd 1,3 unité du double, que la somme multiplie par 850 à -1199,457 %,
+        // même quand log1p et expm1 n'ont que la précision du double.
         Resultat{"taux de -1199,457 %, erreur du taux lu multipliée, juste sous un demi", {"-1199,457", "6206759,4329929192212481", "0,3612193", "Mois"}, "94 047 865,850", "-91 805 864,553"},
         // Taux et mensualité (juste au-dessus de 2^24) lus au plus loin de leur double, dans le
         // même sens : la somme use presque toute la borne, rien ne peut s'y perdre en plus.
