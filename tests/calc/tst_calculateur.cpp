@@ -157,6 +157,7 @@ TEST_CASE("résultats") {
         Resultat{"demi tapé, une décimale", {"0", "99999,95", "1", "Mois"}, "99 999,950", "0,000"},
         Resultat{"sous le plus petit demi", {"0", "0,0004999", "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de -1200 %", {"-1200", "1000", "20", annee}, impossible, ""},
+        Resultat{"taux de -1200 %, mensualité nulle", {"-1200", "0", "20", annee}, impossible, ""},
         Resultat{"taux juste au-dessus de -1200 %", {"-1199,88", "1", "1", "Mois"}, "10 000,000", "-9 999,000"},
         Resultat{"base négative, durée fractionnaire", {"-2400", "1000", "1,5", "Mois"}, impossible, ""},
         Resultat{"base négative, durée entière", {"-2400", "1000", "2", "Mois"}, impossible, ""},
@@ -299,6 +300,16 @@ TEST_CASE("résultats") {
         // (1 + r)^-n vaut e^690 : la borne du chemin rapide porte 690 fois l'erreur de x.
         Resultat{"taux de -1,2 % sur 689 655 mois, juste sous un demi", {"-1,2", "2,6810040323040611954132641716257218981140e-297", "689655", "Mois"}, "1 234 567,890", "-1 234 567,890"},
         Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
+        // Là où (1 + r)^-n vaut 2, près de -1200 % : l'erreur du taux lu y compte 1500 fois.
+        Resultat{"taux de -1199,88 %, puissance de 2, juste sous un demi", {"-1199,88", "987555,5560677955982266206", "0,0752574989159953", "Mois"}, "987 654,321", "-913 333,360"},
+        // Le taux lu perd 1,3 unité du double, que la somme multiplie par 850 à -1199,457 %,
+        // même quand log1p et expm1 n'ont que la précision du double.
+        Resultat{"taux de -1199,457 %, erreur du taux lu multipliée, juste sous un demi", {"-1199,457", "6206759,4329929192212481", "0,3612193", "Mois"}, "94 047 865,850", "-91 805 864,553"},
+        // Taux et mensualité (juste au-dessus de 2^24) lus au plus loin de leur double, dans le
+        // même sens : la somme use presque toute la borne, rien ne peut s'y perdre en plus.
+        Resultat{"taux et mensualité lus au plus loin, juste au-dessus d'un demi", {"9,375000000004740208403575", "16777216,00154261833341983764", "823,865585342", "Mois"}, "2 143 956 060,205", "11 678 214 821,316"},
+        // Un capital négatif : la borne du coût porte son erreur comme celle d'un positif.
+        Resultat{"mensualité négative, coût juste sous un demi", {"1,1", "-78548,82729558587226505", "1423,19", "Mois"}, "-62 429 550,598", "-49 360 354,920"},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux de 1e-400, total arrondi tout près d'un demi", {"1e-400", auDessusDuDemiArrondi, "1", "Mois"}, "98 765 432 109 876 543,210", "0,000"},
