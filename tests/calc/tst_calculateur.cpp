@@ -92,6 +92,8 @@ TEST_CASE("résultats") {
     // Une durée de 1097 chiffres, 10^-100 sous 0,0001 : coupée, cinq fois elle reste sous le demi.
     const std::string dureeSousLeDemiCoupee =
         "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
+    // 1 + r vaut 10^-990 : à 2048 bits, il n'en reste aucun chiffre, ni de ln(1 + r).
+    const std::string dixPuissanceMoins990 = "-1199," + std::string(986, '9') + "88";
     // 10^-60 au-dessus de -1200 % : 192 bits ne séparent pas 1 + r de zéro.
     const std::string soixanteNeuf = "-1199," + std::string(60, '9');
     // Une durée de 1099 chiffres, 10^-100 sous 0,000075 : soixante fois, juste sous un demi.
@@ -231,6 +233,7 @@ TEST_CASE("résultats") {
         // Tout près de -1200 %, les bornes des deux chemins.
         Resultat{"taux de -1199,557553 %, mensualité minuscule", {"-1199,557553", "7,16097862628300457e-53", "14,43", "Mois"}, "0,002", "-0,002"},
         Resultat{"taux à 10^-43 au-dessus de -1200 %", {"-1,1999999999999999999999999999999999999999999e3", "1e-43", "1", "Mois"}, "1,200", "-1,200"},
+        Resultat{"1 + r de 10^-990, puissance immense qui ramène la somme à 0,6", {dixPuissanceMoins990, "6e-1486", "1,5", "Mois"}, "0,600", "-0,600"},
         // log1p à 192 bits : log(1 + r) y perdrait le demi.
         Resultat{"taux de 1e-30, mensualité au demi", {"1e-30", "1000,0625", "1", "Mois"}, "1 000,062", "0,000"},
         // Des demis prouvés sur un demi-mois.
