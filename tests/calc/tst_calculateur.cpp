@@ -87,6 +87,9 @@ TEST_CASE("résultats") {
     // retire : un flottant de 1024 bits ne voit pas cet écart.
     // Mille et un chiffres à 10^-1001 au-dessus de -1200 % : coupé, le taux bouge 1 + r de 10 %.
     const std::string presDeMoins1200 = "-1199," + std::string(1001, '9');
+    // Sur -0,02 mois à ce taux, la somme vaut -0,0005 - 5 × 10^-25 ; coupé, e^x la ramène sous
+    // le demi.
+    const std::string juste5e24SurLeDemi = "0,0005" + std::string(19, '0') + "465";
     // Un demi-millième et 10^-100 : moins que ce qu'un taux de 1e-60 retire en un mois.
     const std::string demiEtUnCentieme = "0,0005" + std::string(95, '0') + "1";
     // Une durée de 1097 chiffres, 10^-100 sous 0,0001 : coupée, cinq fois elle reste sous le demi.
@@ -299,6 +302,8 @@ TEST_CASE("résultats") {
         Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de 1e10000, durée nulle", {"1e10000", "1000", "0", annee}, "0,000", "0,000"},
         Resultat{"taux coupé tout près de -1200 %", {presDeMoins1200, "1000", "0,01", "Mois"}, Message::TauxTropLong, ""},
+        Resultat{"taux coupé tout près de -1200 %, puissance immense qui ramène la somme à 0,002", {presDeMoins1200, "1e-806", "0,8", "Mois"}, Message::TauxTropLong, ""},
+        Resultat{"taux coupé tout près de -1200 %, durée négative, somme que la coupe fait passer sous le demi", {presDeMoins1200, juste5e24SurLeDemi, "-0,02", "Mois"}, Message::TauxTropLong, ""},
         // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
         Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
     };
