@@ -396,10 +396,21 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     if (!isfinite(l))
         return false;
     const F x = -n * l;
+    // log1p(r (1 + t)) = log1p(r) (1 + k1 t) au premier ordre : k1 est immense près de -1200 %.
+    // 1 + r n'est sûr qu'à |r| erreurR près ; au-delà de 2^-20 de lui (un taux coupé tout près
+    // de -1200 %, ou que cette précision ne sépare pas de -1 qu'à peine), ce premier ordre ne
+    // borne plus ln(1 + r).
+    if (abs(r) * erreurR > (1 + r) * ldexp(F(1), -20))
+        return false;
+    const F k1 = abs(r / ((1 + r) * l));
+    const F erreurX = erreurN + k1 * erreurR + fonction + u;
     // Au-delà, |c| = |m| (e^x - 1) / |r| vaut e^(ln|m| + x - ln|r|) à e^-1600 près : son
     // ordre de grandeur se lit sans calculer e^x. Une mensualité tapée sous les doubles peut
-    // ramener un e^x immense à un montant ordinaire, ou à rien.
+    // ramener un e^x immense à un montant ordinaire, ou à rien. Les seuils ont plus d'une unité
+    // de marge : x doit être sûr à moins d'une unité, sinon cette précision ne dit rien.
     if (x > 1600) {
+        if (x * erreurX > 1)
+            return false;
         const F ordre = log(abs(m)) + x - log(abs(r));
         if (ordre > 50) {
             sortie = {{}, {}, Echec::TropGrand};
@@ -415,12 +426,12 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     // En deçà, e^x < 2^-(5 Bits) : 1 - e^x vaut 1 à moins d'une unité près.
     F erreurE = u;
     if (x >= -4 * F(Bits)) {
+        // Au premier ordre aussi : e^(x (1 + t)) = e^x (1 + x t) à (x t)^2 près.
+        if (abs(x) * erreurX > ldexp(F(1), -20))
+            return false;
         e = -boost::math::expm1(x, SansExceptions());
         if (!isfinite(e))
             return false;
-        const F k1 = abs(r / ((1 + r) * l));
-        const F erreurL = k1 * erreurR + fonction;
-        const F erreurX = erreurN + erreurL + u;
         const F k2 = abs(x * (1 - e) / e);
         erreurE = k2 * erreurX + fonction;
     }

@@ -87,11 +87,25 @@ TEST_CASE("résultats") {
     // retire : un flottant de 1024 bits ne voit pas cet écart.
     // Mille et un chiffres à 10^-1001 au-dessus de -1200 % : coupé, le taux bouge 1 + r de 10 %.
     const std::string presDeMoins1200 = "-1199," + std::string(1001, '9');
+    // Sur -0,02 mois à ce taux, la somme vaut -0,0005 - 5 × 10^-25 ; coupé, e^x la ramène sous
+    // le demi.
+    const std::string juste5e24SurLeDemi = "0,0005" + std::string(19, '0') + "465";
     // Un demi-millième et 10^-100 : moins que ce qu'un taux de 1e-60 retire en un mois.
     const std::string demiEtUnCentieme = "0,0005" + std::string(95, '0') + "1";
     // Une durée de 1097 chiffres, 10^-100 sous 0,0001 : coupée, cinq fois elle reste sous le demi.
     const std::string dureeSousLeDemiCoupee =
         "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
+    // 1 + r vaut 10^-990 : à 2048 bits, il n'en reste aucun chiffre, ni de ln(1 + r).
+    const std::string dixPuissanceMoins990 = "-1199," + std::string(986, '9') + "88";
+    // Sur un mois et demi, ce taux multiplie la mensualité par 10^1485 : 0,0005 à 2 × 10^-247
+    // sous le demi, à 9 × 10^-243 au-dessus.
+    const std::string sousLeDemiApres1485 = "4," + std::string(242, '9') + "8e-1489";
+    const std::string surLeDemiApres1485 = "5," + std::string(238, '0') + "9e-1489";
+    // (1 + 10^-612) (1 - 10^-612) : sur 10^2000 mois, un total 1,0005 (1 - 10^-1224).
+    const std::string mensualiteSousLeDemi = "1,0005" + std::string(607, '0') + "10005e-2000";
+    const std::string dureeSousLe2000 = "0," + std::string(612, '9') + "e2000";
+    // Moins un mois, à 10^-60 mois près.
+    const std::string presDeMoinsUnMois = "-0," + std::string(60, '9');
     // 10^-60 au-dessus de -1200 % : 192 bits ne séparent pas 1 + r de zéro.
     const std::string soixanteNeuf = "-1199," + std::string(60, '9');
     // Une durée de 1099 chiffres, 10^-100 sous 0,000075 : soixante fois, juste sous un demi.
@@ -203,6 +217,7 @@ TEST_CASE("résultats") {
         Resultat{"taux nul, mensualité nulle, durée hors des doubles", {"0", "0", "1e400", annee}, "0,000", "0,000"},
         Resultat{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}, "-106 179 314 227 395 756 697,072", "106 179 314 227 395 756 697,072"},
         Resultat{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}, "-0,008", "0,008"},
+        Resultat{"mensualité sous les doubles, puissance qui ne laisse rien sur un demi-mois de plus", {"100", "1e-1000", "-28000,5", "Mois"}, "0,000", "0,000"},
         Resultat{"taux nul écrit négatif, mensualité sous les doubles", {"-0,000e308", "-1e-500", "1", "Année"}, "0,000", "0,000"},
         Resultat{"près d'un demi, 330 neuf", {"12", presDuDemi, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"près d'un demi, 330 neuf, négatif", {"12", presDuDemiNegatif, "1", "Mois"}, "0,000", "0,000"},
@@ -227,6 +242,8 @@ TEST_CASE("résultats") {
         Resultat{"taux de 1e400 sur 20 ans", {"1e400", "1000", "20", annee}, "0,000", "240 000,000"},
         Resultat{"taux nul, mensualité de 1e-400 sur 1e400 ans", {"0", "1e-400", "1e400", annee}, "12,000", "0,000"},
         Resultat{"5 %, mensualité de 1e-400 sur 1e400 mois", {"5", "1e-400", "1e400", "Mois"}, "0,000", "1,000"},
+        Resultat{"5 %, mensualité de 1e-2000 sur 1,5e2000 mois", {"5", "1e-2000", "1,5e2000", "Mois"}, "0,000", "1,500"},
+        Resultat{"5 % sur près de 1e2000 mois, intérêts à 10^-1224 sous un demi", {"5", mensualiteSousLeDemi, dureeSousLe2000, "Mois"}, "0,000", "1,000"},
         Resultat{"mensualité de 1e400 sur 1e-400 ans", {"5", "1e400", "1e-400", annee}, "11,975", "0,025"},
         Resultat{"taux de 1e400, mensualité de 1e400", {"1e400", "1e400", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux de 1e-400, mensualité de 1e400 sur 1e-400 mois", {"1e-400", "1e400", "1e-400", "Mois"}, "1,000", "0,000"},
@@ -244,6 +261,9 @@ TEST_CASE("résultats") {
         // Tout près de -1200 %, les bornes des deux chemins.
         Resultat{"taux de -1199,557553 %, mensualité minuscule", {"-1199,557553", "7,16097862628300457e-53", "14,43", "Mois"}, "0,002", "-0,002"},
         Resultat{"taux à 10^-43 au-dessus de -1200 %", {"-1,1999999999999999999999999999999999999999999e3", "1e-43", "1", "Mois"}, "1,200", "-1,200"},
+        Resultat{"1 + r de 10^-990, puissance immense qui ramène la somme à 0,6", {dixPuissanceMoins990, "6e-1486", "1,5", "Mois"}, "0,600", "-0,600"},
+        Resultat{"1 + r de 10^-990, somme à 9 × 10^-243 au-dessus du demi", {dixPuissanceMoins990, surLeDemiApres1485, "1,5", "Mois"}, "0,001", "-0,001"},
+        Resultat{"1 + r de 10^-990, somme plus près du demi que l'erreur du calcul", {dixPuissanceMoins990, sousLeDemiApres1485, "1,5", "Mois"}, Message::ArrondiIncertain, ""},
         // log1p à 192 bits : log(1 + r) y perdrait le demi.
         Resultat{"taux de 1e-30, mensualité au demi", {"1e-30", "1000,0625", "1", "Mois"}, "1 000,062", "0,000"},
         // Des demis prouvés sur un demi-mois.
@@ -297,6 +317,7 @@ TEST_CASE("résultats") {
         Resultat{"exposants de -34 et -40, demi tranché par le sens", {"12e-34", "5e-40", "2e40", "Mois"}, "0,000", "10,000"},
         Resultat{"demi d'un demi-mois juste au-delà de la limite", {"3600", "6000000000000000000000,003", "0,5", "Mois"}, tropGrand, ""},
         Resultat{"taux de 1e-9, juste au-dessus d'un demi", {"1e-9", "1000,0000022", "20", annee}, "240 000,001", "0,000"},
+        Resultat{"taux de 1e-20, intérêts à 10^-41 au-dessus d'un demi sous une somme de 5 × 10^17", {"1e-20", "2074688796680497,9253125979714153988013324114808971748373546716100290680904894444206145", "240", "Mois"}, "497 925 311 203 319 502,075", "0,001"},
         // (1 + r)^-n vaut e^690 : la borne du chemin rapide porte 690 fois l'erreur de x.
         Resultat{"taux de -1,2 % sur 689 655 mois, juste sous un demi", {"-1,2", "2,6810040323040611954132641716257218981140e-297", "689655", "Mois"}, "1 234 567,890", "-1 234 567,890"},
         Resultat{"taux de -1,2 % sur 689 655 mois, juste au-dessus d'un demi", {"-1,2", "2,6810040323041046276789651413191588766559e-297", "689655", "Mois"}, "1 234 567,891", "-1 234 567,891"},
@@ -312,12 +333,15 @@ TEST_CASE("résultats") {
         Resultat{"mensualité négative, coût juste sous un demi", {"1,1", "-78548,82729558587226505", "1423,19", "Mois"}, "-62 429 550,598", "-49 360 354,920"},
         Resultat{"taux à 10^-60 au-dessus de -1200 %", {soixanteNeuf, "1", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, total au-delà de la limite", {"1e-60", "2e21", "1", "Mois"}, tropGrand, ""},
+        Resultat{"taux infime, durée à 10^-60 de moins un mois", {"1e-60", "1e16", presDeMoinsUnMois, "Mois"}, "-10 000 000 000 000 000,000", "0,000"},
         Resultat{"taux de 1e-400, total arrondi tout près d'un demi", {"1e-400", auDessusDuDemiArrondi, "1", "Mois"}, "98 765 432 109 876 543,210", "0,000"},
         Resultat{"taux infime, un mois, 10^-100 au-dessus du demi", {"1e-60", demiEtUnCentieme, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"taux infime, un mois et demi négatif, demi qui avance", {"1e-60", "0,001", "-1,5", "Mois"}, "-0,002", "0,000"},
         Resultat{"taux infime, demi-mois négatif, demi qui recule", {"1e-60", "0,001", "-0,5", "Mois"}, "0,000", "0,000"},
         Resultat{"taux de 1e10000, durée nulle", {"1e10000", "1000", "0", annee}, "0,000", "0,000"},
         Resultat{"taux coupé tout près de -1200 %", {presDeMoins1200, "1000", "0,01", "Mois"}, Message::TauxTropLong, ""},
+        Resultat{"taux coupé tout près de -1200 %, puissance immense qui ramène la somme à 0,002", {presDeMoins1200, "1e-806", "0,8", "Mois"}, Message::TauxTropLong, ""},
+        Resultat{"taux coupé tout près de -1200 %, durée négative, somme que la coupe fait passer sous le demi", {presDeMoins1200, juste5e24SurLeDemi, "-0,02", "Mois"}, Message::TauxTropLong, ""},
         // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
         Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
     };
