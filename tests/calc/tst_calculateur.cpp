@@ -97,6 +97,12 @@ TEST_CASE("résultats") {
         "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
     // 1 + r vaut 10^-990 : à 2048 bits, il n'en reste aucun chiffre, ni de ln(1 + r).
     const std::string dixPuissanceMoins990 = "-1199," + std::string(986, '9') + "88";
+    // 1 + r vaut 3 × 10^-607 : à 2048 bits, il n'en reste que dix chiffres, et sur 10^14 mois x
+    // n'y est sûr qu'à dix mille près.
+    const std::string troisPuissanceMoins607 = "-1199," + std::string(603, '9') + "64";
+    // 1 + r vaut 1,75 × 10^-607 : sur 1,14 mois, à 2048 bits, x tient sous 1600 mais n'y est sûr
+    // qu'à 10^-6 près.
+    const std::string unVirgule75PuissanceMoins607 = "-1199," + std::string(603, '9') + "79";
     // Sur un mois et demi, ce taux multiplie la mensualité par 10^1485 : 0,0005 à 2 × 10^-247
     // sous le demi, à 9 × 10^-243 au-dessus.
     const std::string sousLeDemiApres1485 = "4," + std::string(242, '9') + "8e-1489";
@@ -262,6 +268,8 @@ TEST_CASE("résultats") {
         Resultat{"taux de -1199,557553 %, mensualité minuscule", {"-1199,557553", "7,16097862628300457e-53", "14,43", "Mois"}, "0,002", "-0,002"},
         Resultat{"taux à 10^-43 au-dessus de -1200 %", {"-1,1999999999999999999999999999999999999999999e3", "1e-43", "1", "Mois"}, "1,200", "-1,200"},
         Resultat{"1 + r de 10^-990, puissance immense qui ramène la somme à 0,6", {dixPuissanceMoins990, "6e-1486", "1,5", "Mois"}, "0,600", "-0,600"},
+        Resultat{"1 + r de 3 × 10^-607 sur 10^14 mois, puissance qui ramène la somme à 5,7", {troisPuissanceMoins607, "1e-60652287874528033", "1e14", "Mois"}, "5,705", "-5,705"},
+        Resultat{"1 + r de 1,75 × 10^-607 sur 1,14 mois, somme de 5", {unVirgule75PuissanceMoins607, "1e-691", "1,14", "Mois"}, "5,046", "-5,046"},
         Resultat{"1 + r de 10^-990, somme à 9 × 10^-243 au-dessus du demi", {dixPuissanceMoins990, surLeDemiApres1485, "1,5", "Mois"}, "0,001", "-0,001"},
         Resultat{"1 + r de 10^-990, somme plus près du demi que l'erreur du calcul", {dixPuissanceMoins990, sousLeDemiApres1485, "1,5", "Mois"}, Message::ArrondiIncertain, ""},
         // log1p à 192 bits : log(1 + r) y perdrait le demi.
