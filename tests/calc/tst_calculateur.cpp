@@ -120,6 +120,8 @@ TEST_CASE("résultats") {
     // Une durée de 1001 chiffres qui, coupée, reste à deux unités de son dernier chiffre sous le
     // demi.
     const std::string dureeDeuxUnitesSousLeDemi = "0,0004" + std::string(998, '9') + "85";
+    // La même, en mensualité : coupée, une unité de plus au dernier chiffre la laisse sous le demi.
+    const std::string mensualiteDeuxUnitesSousLeDemi = "0,0004" + std::string(998, '9') + "81";
     // Un total à 3 × 10^-420 au-dessus d'un demi, assez de chiffres pour qu'un flottant de 1024
     // bits l'arrondisse : son erreur seule le séparerait du demi.
     const std::string auDessusDuDemiArrondi =
@@ -320,6 +322,7 @@ TEST_CASE("résultats") {
         Resultat{"taux nul, durée coupée, mensualité d'un chiffre", {"0", "5", dureeSousLeDemiCoupee, "Mois"}, "0,000", "0,000"},
         Resultat{"taux nul, durée coupée en années", {"0", "5", dureeAnneesSousLeDemi, annee}, "0,004", "0,000"},
         Resultat{"taux nul, durée coupée à deux unités du demi", {"0", "1", dureeDeuxUnitesSousLeDemi, "Mois"}, "0,000", "0,000"},
+        Resultat{"taux nul, mensualité coupée à deux unités du demi", {"0", mensualiteDeuxUnitesSousLeDemi, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"demi prouvé à la limite", {"1200", "1999999999999999999999,999", "1", "Mois"}, tropGrand, ""},
         Resultat{"taux infime, demi-année négative, demi qui avance", {"1e-60", "0,00025", "-0,5", annee}, "-0,002", "0,000"},
         Resultat{"exposants de -34 et -40, demi tranché par le sens", {"12e-34", "5e-40", "2e40", "Mois"}, "0,000", "10,000"},
