@@ -293,6 +293,7 @@ TEST_CASE("résultats") {
         Resultat{"un mois à 4 × 10^-1400 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
         // Le sens tranche la somme m / r ; au-delà d'un exposant de 9000, plus de rationnels.
         Resultat{"durée d'exposant 9000, demis tranchés par le sens", {"1,2e-8992", "5e-8999", "1e9000", "Mois"}, "0,000", "50,000"},
+        Resultat{"mensualité d'exposant -9000, demis tranchés par le sens", {"1,2e-8993", "5e-9000", "1e9000", "Mois"}, "0,000", "5,000"},
         Resultat{"durée d'exposant 9001, au-delà des rationnels", {"1,2e-8993", "5e-9000", "1e9001", "Mois"}, Message::ArrondiIncertain, ""},
         // Des demis apparents où un seul côté de la puissance se vérifie ; sur 10^8998 + 1, la
         // racine 256e se trouve en quelques pas, la puissance 3000e ne s'écrit pas.

@@ -210,6 +210,9 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         {"fin de ligne dans l'exposant", "1e\n5"},
         {"espace de cadratin", "1\u2003000"},
         {"octets hors d'UTF-8", "\xff\xfe"},
+        {"octet de tête d'insécable seul entre les milliers", "1\xC2" "000"},
+        {"octet de fin d'un gluon seul après le nombre", "5\xA0"},
+        {"deux-points d'une heure", "1:30"},
         {"premier groupe d'un zéro", "0 125"},
         {"premier groupe de deux zéros", "00 005"},
         {"premier groupe d'un zéro, négatif", "-0 125"},
@@ -224,6 +227,9 @@ TEST_CASE("un texte qui n'est pas un nombre est illisible") {
         CAPTURE(l.nom);
         CAPTURE(l.texte);
         CHECK(std::isnan(LireNombre(l.texte)));
+        // Une vue découpée dans un texte plus long : la lecture ne regarde rien derrière elle.
+        const std::string suivi = l.texte + "5";
+        CHECK(std::isnan(LireNombre(std::string_view(suivi).substr(0, l.texte.size()))));
     }
 }
 
