@@ -97,6 +97,7 @@ TEST_CASE("résultats") {
         "0,0000" + std::string(96, '9') + "8" + std::string(1000, '1');
     // 1 + r vaut 10^-990 : à 2048 bits, il n'en reste aucun chiffre, ni de ln(1 + r).
     const std::string dixPuissanceMoins990 = "-1199," + std::string(986, '9') + "88";
+    const std::string dixPuissanceMoins990Coupe = dixPuissanceMoins990 + std::string(9, '0') + "1";
     // Sur un mois et demi, ce taux multiplie la mensualité par 10^1485 : 0,0005 à 2 × 10^-247
     // sous le demi, à 9 × 10^-243 au-dessus.
     const std::string sousLeDemiApres1485 = "4," + std::string(242, '9') + "8e-1489";
@@ -382,6 +383,8 @@ TEST_CASE("résultats") {
         Resultat{"taux coupé tout près de -1200 %, durée négative, somme que la coupe fait passer sous le demi", {presDeMoins1200, juste5e24SurLeDemi, "-0,02", "Mois"}, Message::TauxTropLong, ""},
         // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
         Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
+        // Coupé, ce taux rend e^x trop flou pour une borne, mais son ordre de grandeur suffit : 3 × 10^-5.
+        Resultat{"taux coupé à 10^-990 au-dessus de -1200 %, puissance immense ramenée sous le demi", {dixPuissanceMoins990Coupe, "3e-995", "1", "Mois"}, "0,000", "0,000"},
         // Coupés tout près d'un demi : la somme vraie est de l'autre côté de celle des nombres coupés.
         Resultat{"12 %, durée coupée sur une fraction de mois, somme coupée juste sous un demi", {"12", mensualiteSousLeDemiCoupe, dureeCoupeePresDe123, "Mois"}, Message::DureeTropLongue, ""},
         Resultat{"taux et mensualité coupés, erreur du taux comptée deux fois, juste sous un demi", {tauxCoupeMoins12, mensualiteCoupeeSousLeDemi, "150,1712", "Mois"}, Message::TauxTropLong, ""},
