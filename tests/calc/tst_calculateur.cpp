@@ -103,6 +103,7 @@ TEST_CASE("résultats") {
     // 1 + r vaut 1,75 × 10^-607 : sur 1,14 mois, à 2048 bits, x tient sous 1600 mais n'y est sûr
     // qu'à 10^-6 près.
     const std::string unVirgule75PuissanceMoins607 = "-1199," + std::string(603, '9') + "79";
+    const std::string dixPuissanceMoins990Coupe = dixPuissanceMoins990 + std::string(9, '0') + "1";
     // Sur un mois et demi, ce taux multiplie la mensualité par 10^1485 : 0,0005 à 2 × 10^-247
     // sous le demi, à 9 × 10^-243 au-dessus.
     const std::string sousLeDemiApres1485 = "4," + std::string(242, '9') + "8e-1489";
@@ -146,6 +147,42 @@ TEST_CASE("résultats") {
     // 5 × 10^7995 × (10^999 + 1) : sur une base de 10^8998 + 1, le demi apparent de 3000 mois
     // voudrait une puissance égale à 1 / (10^999 + 1), que sa taille seule réfute.
     const std::string mensualiteMilleChiffres = "5" + std::string(998, '0') + "5e7995";
+    // À 12 %, une durée près de 0,00123 mois coupée à mille chiffres : la somme coupée est à
+    // 2 × 10^-1001 sous 5,0005, la tapée à 4 × 10^-999 au-dessus. Sur si peu de mois, l'erreur
+    // de la durée passe toute dans la somme.
+    const std::string dureeCoupeePresDe123 =
+        "0,00123" + std::string(996, '4') + "7" + std::string(8, '9');
+    const std::string mensualiteSousLeDemiCoupe =
+        "4071,05554493597860344190683815980389787761902919758005540505675635756674203434938936768"
+        "6558887131995486575574084914848021977216217546747230029707530321880520784680589023133218"
+        "0577095243807206174128851028784545286154613929095695375870275171924656003227471880057679"
+        "3260652305345385440996227392979080310792780323925286742651951867626933366996452971115592"
+        "2311121334508284403774650299266927642706344689515719205420106780974297225297535883273757"
+        "5720643437627892768402195116581079565155783714634231835150854945512630868388610861467309"
+        "6190427508112305015909417967046748975616945392863215799111963932647892093502464732858636"
+        "5197417635622560061599438220517151338776630933334254055275567099994477215625221641506499"
+        "4189623668492699727017492244699091847464818378215598139986553554444944011495757690135501"
+        "6184303375825929537711071024506100516156104504765771317914848535927299319967326416767406"
+        "2209801205275912944215454438739765573113666406129156512470902482749231737949764580909074"
+        "345440372238644239417105002458447";
+    // Taux et mensualité coupés, 150,1712 mois à -12,55... % : l'erreur du taux y compte deux
+    // fois, autant que les deux coupes ensemble. La somme coupée est à 1,7 × 10^-1000 sous
+    // 0,7775, la tapée à 2,7 × 10^-1000 au-dessus.
+    const std::string tauxCoupeMoins12 = "-12," + std::string(998, '5') + "1";
+    const std::string mensualiteCoupeeSousLeDemi =
+        "0,00211155235687599428564454304852365598726577899823624003195142022022813900522614827030"
+        "3155583220301738552281333662266690597567229461697626902554116261693274152248185732433382"
+        "2034091563958035361110559605956275956043922684575520890929014715135480598488243232009876"
+        "6966038952597175163426188413379225537019090836667541366948379912467521930156519256856787"
+        "5918304152107764535561365690079098916358764457677298396425406938986162171086160759625577"
+        "6310925746265928897329255987262956337869069887099726101227587305295524002910521463511095"
+        "6703378387189176509803001509600025014077123082229131632449707422848782199836436620407539"
+        "9115503931057008212755656019873161570884111308032287381342370756802706409568174088184794"
+        "4683748245174060160661010114793624623087867419691364139973373046115770651909072347694682"
+        "9506599685743113753775659102637933761741647244703359470724568498997917620033165577435967"
+        "9096996179934167915186461810523526287927243007800755762830051025932518973169990568543027"
+        "671687799947784810117396764790258680" +
+        std::string(6, '9');
 
     // clang-format off
     const std::array lignes{
@@ -226,6 +263,8 @@ TEST_CASE("résultats") {
         Resultat{"mensualité sous les doubles, puissance qui approche la limite", {"100", "1e-1000", "-29312", "Mois"}, "-106 179 314 227 395 756 697,072", "106 179 314 227 395 756 697,072"},
         Resultat{"mensualité sous les doubles, puissance qui laisse des millièmes", {"100", "1e-1000", "-28675", "Mois"}, "-0,008", "0,008"},
         Resultat{"mensualité sous les doubles, puissance qui ne laisse rien sur un demi-mois de plus", {"100", "1e-1000", "-28000,5", "Mois"}, "0,000", "0,000"},
+        // e^x immense, ramené à un centime par la mensualité et par 1 / r = 100.
+        Resultat{"12 % sur -200000 mois, mensualité sous les doubles, somme de -0,012", {"12", "6,5335404305351584758e-869", "-200000", "Mois"}, "-0,012", "0,012"},
         Resultat{"taux nul écrit négatif, mensualité sous les doubles", {"-0,000e308", "-1e-500", "1", "Année"}, "0,000", "0,000"},
         Resultat{"près d'un demi, 330 neuf", {"12", presDuDemi, "1", "Mois"}, "0,000", "0,000"},
         Resultat{"près d'un demi, 330 neuf, négatif", {"12", presDuDemiNegatif, "1", "Mois"}, "0,000", "0,000"},
@@ -356,6 +395,11 @@ TEST_CASE("résultats") {
         Resultat{"taux coupé tout près de -1200 %, durée négative, somme que la coupe fait passer sous le demi", {presDeMoins1200, juste5e24SurLeDemi, "-0,02", "Mois"}, Message::TauxTropLong, ""},
         // Au taux nul, une durée coupée à mille chiffres ne tranche pas.
         Resultat{"taux nul, durée coupée près d'un demi", {"0", "1", dureeMilleNeuf, "Mois"}, Message::DureeTropLongue, ""},
+        // Coupé, ce taux rend e^x trop flou pour une borne, mais son ordre de grandeur suffit : 3 × 10^-5.
+        Resultat{"taux coupé à 10^-990 au-dessus de -1200 %, puissance immense ramenée sous le demi", {dixPuissanceMoins990Coupe, "3e-995", "1", "Mois"}, "0,000", "0,000"},
+        // Coupés tout près d'un demi : la somme vraie est de l'autre côté de celle des nombres coupés.
+        Resultat{"12 %, durée coupée sur une fraction de mois, somme coupée juste sous un demi", {"12", mensualiteSousLeDemiCoupe, dureeCoupeePresDe123, "Mois"}, Message::DureeTropLongue, ""},
+        Resultat{"taux et mensualité coupés, erreur du taux comptée deux fois, juste sous un demi", {tauxCoupeMoins12, mensualiteCoupeeSousLeDemi, "150,1712", "Mois"}, Message::TauxTropLong, ""},
     };
     // clang-format on
 
