@@ -280,6 +280,8 @@ TEST_CASE("résultats") {
         // Une base de 10^1299 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
         // y est à 5 × 10^-1303 sous un demi, que seuls les rationnels tranchent.
         Resultat{"47 mois à 1,2e1301 %, au-delà des rationnels", {"12e1300", "0,0005", "47", "Mois"}, Message::ArrondiIncertain, ""},
+        // Sur 10^1505 + 1, de 5000 bits, 40 mois font juste les 200 000 bits : encore exacts.
+        Resultat{"40 mois à 1,2e1508 %, juste aux 200 000 bits", {"12e1507", "0,0005875", "40", "Mois"}, "0,000", "0,023"},
         Resultat{"un mois à 4 × 10^-1400 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
         // Le sens tranche la somme m / r ; au-delà d'un exposant de 9000, plus de rationnels.
         Resultat{"durée d'exposant 9000, demis tranchés par le sens", {"1,2e-8992", "5e-8999", "1e9000", "Mois"}, "0,000", "50,000"},
