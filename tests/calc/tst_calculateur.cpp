@@ -108,6 +108,13 @@ TEST_CASE("résultats") {
     // sous le demi, à 9 × 10^-243 au-dessus.
     const std::string sousLeDemiApres1485 = "4," + std::string(242, '9') + "8e-1489";
     const std::string surLeDemiApres1485 = "5," + std::string(238, '0') + "9e-1489";
+    // À 12 %, m / r vaut 0,0005 (1 + 10^-990) ; sur ces 229 093,8… mois, la somme
+    // dépasse le demi de 8 397 000 × 2^-4095 de lui, à peine plus que la borne à 4096 bits.
+    const std::string mensualiteDixPuissance990 = "0,000005" + std::string(989, '0') + "5";
+    const std::string dureeAuBordDe4096Bits =
+        "229093,81363317351860459080824725936204756474537267528339821421210233702780402881109171951"
+        "291209323604395218880768393099870638254203233997255758417093757479301567462999204188766937"
+        "02525196759411421020320905120060256572770414836276994156279131005155779";
     // (1 + 10^-612) (1 - 10^-612) : sur 10^2000 mois, un total 1,0005 (1 - 10^-1224).
     const std::string mensualiteSousLeDemi = "1,0005" + std::string(607, '0') + "10005e-2000";
     const std::string dureeSousLe2000 = "0," + std::string(612, '9') + "e2000";
@@ -313,6 +320,7 @@ TEST_CASE("résultats") {
         Resultat{"1 + r de 1,75 × 10^-607 sur 1,14 mois, somme de 5", {unVirgule75PuissanceMoins607, "1e-691", "1,14", "Mois"}, "5,046", "-5,046"},
         Resultat{"1 + r de 10^-990, somme à 9 × 10^-243 au-dessus du demi", {dixPuissanceMoins990, surLeDemiApres1485, "1,5", "Mois"}, "0,001", "-0,001"},
         Resultat{"1 + r de 10^-990, somme plus près du demi que l'erreur du calcul", {dixPuissanceMoins990, sousLeDemiApres1485, "1,5", "Mois"}, Message::ArrondiIncertain, ""},
+        Resultat{"12 %, somme au-dessus du demi juste au-delà de la borne à 4096 bits", {"12", mensualiteDixPuissance990, dureeAuBordDe4096Bits, "Mois"}, "0,001", "1,145"},
         // log1p à 192 bits : log(1 + r) y perdrait le demi.
         Resultat{"taux de 1e-30, mensualité au demi", {"1e-30", "1000,0625", "1", "Mois"}, "1 000,062", "0,000"},
         // Des demis prouvés sur un demi-mois.
@@ -329,6 +337,8 @@ TEST_CASE("résultats") {
         // Une base de 10^1299 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
         // y est à 5 × 10^-1303 sous un demi, que seuls les rationnels tranchent.
         Resultat{"47 mois à 1,2e1301 %, au-delà des rationnels", {"12e1300", "0,0005", "47", "Mois"}, Message::ArrondiIncertain, ""},
+        // Sur 10^1505 + 1, de 5000 bits, 40 mois font juste les 200 000 bits : encore exacts.
+        Resultat{"40 mois à 1,2e1508 %, juste aux 200 000 bits", {"12e1507", "0,0005875", "40", "Mois"}, "0,000", "0,023"},
         Resultat{"un mois à 4 × 10^-1400 au-dessus d'un demi", {tauxMilleChiffres, demiEtDixE400, "1", "Mois"}, "0,001", "0,000"},
         // Le sens tranche la somme m / r ; au-delà d'un exposant de 9000, plus de rationnels.
         Resultat{"durée d'exposant 9000, demis tranchés par le sens", {"1,2e-8992", "5e-8999", "1e9000", "Mois"}, "0,000", "50,000"},
