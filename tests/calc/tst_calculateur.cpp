@@ -334,7 +334,7 @@ TEST_CASE("résultats") {
         Resultat{"66 667 mois à 3600 %, au-delà des rationnels", {"3600", "0,0015", "66667", "Mois"}, "0,000", "100,000"},
         Resultat{"66 667 mois à 1800 %", {"1800", "0,00075", "66667", "Mois"}, "0,000", "50,000"},
         Resultat{"66 666 mois à 3600 %, au-delà de la limite", {"3600", "3000000000000000000,0015", "66666", "Mois"}, tropGrand, ""},
-        // Une base de 10^1299 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
+        // Une base de 10^1298 + 1 : 47 mois dépassent les 200 000 bits, 46 y tiennent. Le coût
         // y est à 5 × 10^-1303 sous un demi, que seuls les rationnels tranchent.
         Resultat{"47 mois à 1,2e1301 %, au-delà des rationnels", {"12e1300", "0,0005", "47", "Mois"}, Message::ArrondiIncertain, ""},
         // Sur 10^1505 + 1, de 5000 bits, 40 mois font juste les 200 000 bits : encore exacts.
