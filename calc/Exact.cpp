@@ -398,8 +398,8 @@ bool Essayer(const Decimal& taux, const Decimal& mensualite, const Decimal& dure
     const F x = -n * l;
     // log1p(r (1 + t)) = log1p(r) (1 + k1 t) au premier ordre : k1 est immense près de -1200 %.
     // 1 + r n'est sûr qu'à |r| erreurR près ; au-delà de 2^-20 de lui (un taux coupé tout près
-    // de -1200 %, ou que cette précision ne sépare pas de -1 qu'à peine), ce premier ordre ne
-    // borne plus ln(1 + r).
+    // de -1200 %, ou que cette précision sépare à peine de -1), ce premier ordre ne borne plus
+    // ln(1 + r).
     if (abs(r) * erreurR > (1 + r) * ldexp(F(1), -20))
         return false;
     const F k1 = abs(r / ((1 + r) * l));

@@ -800,6 +800,7 @@ def main():
                                        check=True, capture_output=True, text=True).stdout)
     url = "file://" + os.path.abspath(page)
     echecs = 0
+    largeurs = None
     with Chromium(1400, 1000) as c:
         p = Page(c, url, tables)
         choisis = sys.argv[3:]
@@ -818,27 +819,18 @@ def main():
                 print("ÉCHEC   %s : %s" % (cas.__name__, e))
         if not choisis or "police_emportee" in choisis:
             largeurs = largeurs_des_textes(p)
-    if not choisis or "police_minimale" in choisis:
+    # Ceux-là ouvrent chacun leur navigateur.
+    for nom, cas in (("police_minimale", lambda: police_minimale(url, tables)),
+                     ("police_haute", lambda: police_haute(url, tables)),
+                     ("police_emportee", lambda: police_emportee(url, tables, largeurs))):
+        if choisis and nom not in choisis:
+            continue
         try:
-            police_minimale(url, tables)
-            print("ok      police_minimale")
+            cas()
+            print("ok      " + nom)
         except Echec as e:
             echecs += 1
-            print("ÉCHEC   police_minimale : %s" % e)
-    if not choisis or "police_haute" in choisis:
-        try:
-            police_haute(url, tables)
-            print("ok      police_haute")
-        except Echec as e:
-            echecs += 1
-            print("ÉCHEC   police_haute : %s" % e)
-    if not choisis or "police_emportee" in choisis:
-        try:
-            police_emportee(url, tables, largeurs)
-            print("ok      police_emportee")
-        except Echec as e:
-            echecs += 1
-            print("ÉCHEC   police_emportee : %s" % e)
+            print("ÉCHEC   %s : %s" % (nom, e))
     sys.exit(1 if echecs else 0)
 
 
